@@ -1,0 +1,2 @@
+// The program: the game in a real window.
+int main() { return 0; }

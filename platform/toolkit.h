@@ -1,0 +1,229 @@
+#pragma once
+// The window toolkit the game is written against: forms (windows) with their persistent
+// image, picture boxes, labels and timers. These objects hold state only; a Platform backend
+// (SDL or headless) shows them, routes input to their handlers and ticks their timers.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/surface.h"
+
+namespace kol {
+
+class Platform;
+
+struct Color {
+    std::uint8_t r = 0, g = 0, b = 0;
+    friend bool operator==(const Color&, const Color&) = default;
+};
+constexpr Color kWhite{255, 255, 255};
+constexpr Color kBlack{0, 0, 0};
+constexpr Color kRed{255, 0, 0};
+constexpr Color kDarkBlue{0, 0, 128};
+
+// Mouse buttons as the game counts them.
+enum MouseButton : int { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
+
+// Key codes as the game's key handlers receive them (Esc 27, F2 113, F3 114, letters 65..).
+enum KeyCode : int { kKeyReturn = 13, kKeyEscape = 27, kKeySpace = 32, kKeyF2 = 113, kKeyF3 = 114 };
+
+enum class Cursor { Default, UpArrow };
+
+// Courier look-alike at 12 pt (16 px) or 9.75 pt (13 px) at 96 dpi.
+enum class FontSize { Pt12, Pt975 };
+
+class Form;
+class PictureBox;
+
+// One line of text. Its position is relative to its parent (a form or a picture box);
+// its size follows its caption. A visible label takes every press made on it.
+class Label {
+public:
+    Label(Form& form, PictureBox* parent, std::string name, int x, int y, FontSize font, Color color,
+          bool transparent = true, Color backColor = kBlack);
+    Label(const Label&) = delete;
+    Label& operator=(const Label&) = delete;
+    ~Label();
+
+    const std::string& name() const { return name_; }
+    const std::string& caption() const { return caption_; }
+    // Fires onChange when the caption really changes.
+    void setCaption(const std::string& caption);
+    Color color() const { return color_; }
+    void setColor(Color c) { color_ = c; }
+    bool visible() const { return visible_; }
+    void setVisible(bool v) { visible_ = v; }
+    int x() const { return x_; }
+    int y() const { return y_; }
+    FontSize font() const { return font_; }
+    bool transparent() const { return transparent_; }
+    Color backColor() const { return backColor_; }
+    PictureBox* parent() const { return parent_; }
+    // Position in the form's client area (the parent's offset added).
+    int formX() const;
+    int formY() const;
+    // Size of the caption in pixels (from the font's metrics).
+    int width() const;
+    int height() const;
+    bool contains(int formXPos, int formYPos) const;
+
+    std::function<void(int button)> onMouseDown;
+    std::function<void(int button)> onMouseUp;
+    std::function<void()> onChange;
+
+private:
+    Form& form_;
+    PictureBox* parent_;
+    std::string name_;
+    int x_, y_;
+    FontSize font_;
+    Color color_;
+    bool transparent_;
+    Color backColor_;
+    std::string caption_;
+    bool visible_ = true;
+};
+
+// A rectangle of the form with a back colour and an optional picture drawn from its
+// top-left corner; labels may live inside it. Takes presses made on it (they never reach
+// the form) and reports pointer moves over it.
+class PictureBox {
+public:
+    PictureBox(Form& form, std::string name, int x, int y, int w, int h, Color backColor);
+    PictureBox(const PictureBox&) = delete;
+    PictureBox& operator=(const PictureBox&) = delete;
+    ~PictureBox();
+
+    const std::string& name() const { return name_; }
+    int x() const { return x_; }
+    int y() const { return y_; }
+    int width() const { return w_; }
+    int height() const { return h_; }
+    Color backColor() const { return back_; }
+    bool visible() const { return visible_; }
+    void setVisible(bool v) { visible_ = v; }
+    Surface& picture() { return picture_; }
+    const Surface& picture() const { return picture_; }
+    bool contains(int formXPos, int formYPos) const;
+
+    std::function<void(int x, int y)> onMouseMove;  // in the box's own coordinates
+
+private:
+    Form& form_;
+    std::string name_;
+    int x_, y_, w_, h_;
+    Color back_;
+    bool visible_ = true;
+    Surface picture_;
+};
+
+// A top-level window. Its client area holds a persistent image that the game draws into;
+// picture boxes and labels lie over it (later ones in front).
+class Form {
+public:
+    struct Options {
+        std::string name;
+        std::string caption;
+        int clientWidth = 0;
+        int clientHeight = 0;
+        Color backColor = kDarkBlue;
+        bool borderless = false;
+    };
+    Form(Platform& platform, Options options);
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+    ~Form();
+
+    Platform& platform() { return platform_; }
+    const std::string& name() const { return opts_.name; }
+    const std::string& caption() const { return opts_.caption; }
+    void setCaption(const std::string& c) { opts_.caption = c; }
+    int clientWidth() const { return opts_.clientWidth; }
+    int clientHeight() const { return opts_.clientHeight; }
+    bool borderless() const { return opts_.borderless; }
+    Color backColor() const { return opts_.backColor; }
+
+    // The persistent image of the client area (filled with the back colour at first).
+    Surface& image() { return image_; }
+    const Surface& image() const { return image_; }
+    // An optional background picture drawn from the top-left corner, under the image's
+    // drawing (used by the cut-scene window). Empty = none.
+    Surface& backgroundPicture() { return background_; }
+    // Asks the backend to show the current image, boxes and labels.
+    void invalidate();
+
+    // Placement in twips of the screen, as the game computes it.
+    void move(double leftTwips, double topTwips);
+    double leftTwips() const { return left_; }
+    double topTwips() const { return top_; }
+    bool visible() const { return visible_; }
+    // Shows the form and brings it to the front; the front form takes the keys.
+    void show();
+    void hide();
+
+    Cursor cursor() const { return cursor_; }
+    void setCursor(Cursor c) { cursor_ = c; }
+
+    const std::vector<Label*>& labels() const { return labels_; }
+    const std::vector<PictureBox*>& boxes() const { return boxes_; }
+    Label* findLabel(const std::string& name) const;
+
+    // Handlers of the window's free area and its keys.
+    std::function<void(int button, int x, int y)> onMouseDown;
+    std::function<void(int button, int x, int y)> onMouseUp;
+    std::function<void(int x, int y)> onMouseMove;
+    std::function<void(int keyCode, int shift)> onKeyDown;
+    std::function<void(int keyCode, int shift)> onKeyUp;
+    // The window system's close button.
+    std::function<void()> onCloseRequest;
+
+private:
+    friend class Label;
+    friend class PictureBox;
+    Platform& platform_;
+    Options opts_;
+    Surface image_;
+    Surface background_;
+    double left_ = 0, top_ = 0;
+    bool visible_ = false;
+    Cursor cursor_ = Cursor::Default;
+    std::vector<Label*> labels_;
+    std::vector<PictureBox*> boxes_;
+};
+
+// A window timer. Ticks are delivered inside the event yield, in time order.
+class Timer {
+public:
+    Timer(Platform& platform, std::string name, int intervalMs, bool enabled);
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+    ~Timer();
+
+    const std::string& name() const { return name_; }
+    int interval() const { return interval_; }
+    // Setting the interval restarts the count.
+    void setInterval(int ms);
+    bool enabled() const { return enabled_; }
+    // Enabling a disabled timer starts its count; enabling an enabled one changes nothing.
+    void setEnabled(bool on);
+    // Time of the next tick on the platform's clock (valid while enabled).
+    std::int64_t deadline() const { return deadline_; }
+    // Called by the backend when the tick is delivered.
+    void fire();
+
+    std::function<void()> onTick;
+    // Optional: while this returns false a tick would change nothing, so the backend need
+    // not wake up for it (the tick may be skipped or delivered late).
+    std::function<bool()> wanted;
+
+private:
+    void restart();
+    Platform& platform_;
+    std::string name_;
+    int interval_;
+    bool enabled_;
+    std::int64_t deadline_ = 0;
+};
+
+}  // namespace kol
