@@ -1,0 +1,80 @@
+// mediagen <game folder> <title.bmp path>: writes the game's whole media set.
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tools/mediagen/modules.h"
+
+namespace {
+
+struct Step {
+    const char* name;
+    std::function<void()> run;
+};
+
+std::vector<Step> steps(const mediagen::Out& out, const std::filesystem::path& title) {
+    std::vector<Step> all;
+#ifdef MEDIAGEN_HAVE_BACKGROUNDS
+    all.push_back({"backgrounds", [&] { mediagen::generateBackgrounds(out); }});
+#endif
+#ifdef MEDIAGEN_HAVE_INTERFACE
+    all.push_back({"interface", [&] { mediagen::generateInterface(out); }});
+#endif
+#ifdef MEDIAGEN_HAVE_STILLS
+    all.push_back({"stills", [&] { mediagen::generateStills(out); }});
+#endif
+#ifdef MEDIAGEN_HAVE_TITLE
+    all.push_back({"title", [&] { mediagen::generateTitle(title); }});
+#endif
+#ifdef MEDIAGEN_HAVE_HERO
+    all.push_back({"hero", [&] { mediagen::generateHero(out); }});
+#endif
+#ifdef MEDIAGEN_HAVE_CHARACTERS
+    all.push_back({"characters", [&] { mediagen::generateCharacters(out); }});
+#endif
+#ifdef MEDIAGEN_HAVE_ITEMS
+    all.push_back({"items", [&] { mediagen::generateItems(out); }});
+#endif
+#ifdef MEDIAGEN_HAVE_MUSIC
+    all.push_back({"music", [&] { mediagen::generateMusic(out); }});
+#endif
+#ifdef MEDIAGEN_HAVE_CLIPS
+    all.push_back({"clips", [&] { mediagen::generateClips(out); }});
+#endif
+#ifdef MEDIAGEN_HAVE_HELP
+    all.push_back({"help", [&] { mediagen::generateHelp(out); }});
+#endif
+    (void)out;
+    (void)title;
+    return all;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: mediagen <game folder> <title.bmp path>\n");
+        return 2;
+    }
+    const mediagen::Out out{argv[1]};
+    const std::filesystem::path title = argv[2];
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    for (const Step& step : steps(out, title)) {
+        const auto stepStart = Clock::now();
+        try {
+            step.run();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "mediagen: %s: %s\n", step.name, e.what());
+            return 1;
+        }
+        const std::chrono::duration<double> took = Clock::now() - stepStart;
+        std::printf("mediagen: %-12s %6.2f s\n", step.name, took.count());
+    }
+    const std::chrono::duration<double> total = Clock::now() - start;
+    std::printf("mediagen: all media in %.2f s\n", total.count());
+    return 0;
+}
