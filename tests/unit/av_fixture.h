@@ -1,0 +1,58 @@
+#pragma once
+// Media made at test time by tools we did not write (sox, ffmpeg), in a temp folder.
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace kol::test {
+
+inline bool haveCommand(const std::string& name) {
+    return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// One folder per test process, removed at exit.
+inline const std::filesystem::path& avTempDir() {
+    struct Dir {
+        std::filesystem::path path;
+        Dir() {
+            std::string pattern = (std::filesystem::temp_directory_path() / "kol-av-XXXXXX").string();
+            if (mkdtemp(pattern.data())) path = pattern;
+        }
+        ~Dir() {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    };
+    static Dir dir;
+    return dir.path;
+}
+
+// Runs `command` (which writes `name` into the temp folder) once; returns the file's path,
+// or an empty path when the command failed.
+inline std::filesystem::path makeMedia(const std::string& name, const std::string& command) {
+    const auto file = avTempDir() / name;
+    if (std::filesystem::exists(file)) return file;
+    const std::string cmd = "cd '" + avTempDir().string() + "' && " + command + " >/dev/null 2>&1";
+    return std::system(cmd.c_str()) == 0 && std::filesystem::exists(file) ? file : std::filesystem::path();
+}
+
+inline std::filesystem::path writeBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+    const auto file = avTempDir() / name;
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return file;
+}
+
+inline std::vector<std::uint8_t> readBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A WAV track of `seconds` of a tone, in sox's encoding arguments.
+inline std::filesystem::path makeWav(const std::string& name, const std::string& encoding, double seconds = 0.3) {
+    return makeMedia(name, "sox -n -r 22050 -c 1 " + encoding + " " + name + " synth " + std::to_string(seconds) +
+                               " sine 440");
+}
+
+}  // namespace kol::test
