@@ -1,0 +1,196 @@
+#pragma once
+// The game window: it owns the game state, every picture surface, label and timer of the
+// play screen, and runs exactly one room loop at a time.
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/game_state.h"
+#include "engine/random_source.h"
+#include "platform/platform.h"
+#include "platform/surface.h"
+#include "platform/toolkit.h"
+
+namespace kol {
+
+class Game;
+
+// Thrown to enter a room: the trampoline catches it, so the running room's loop and every
+// wait inside it are abandoned and the stack never grows with the rooms visited.
+struct RoomChange {
+    int room;
+};
+
+// The cut-scene player's procedures that the game window calls.
+class CutScenes {
+public:
+    virtual ~CutScenes() = default;
+    virtual void Kirjasto() = 0;
+    virtual void PhotoDemo() = 0;
+    virtual void Airport() = 0;
+    virtual void LoppuDemo() = 0;  // leads to the credits and the program's end
+    virtual void CreditsDemo() = 0;  // ends the program
+    virtual void HaeCd() = 0;
+};
+
+using RoomProc = void (*)(Game&);
+using RoomTable = std::array<RoomProc, 11>;
+
+constexpr int kRoomKartta = 0;
+constexpr int kRoomPapanTalo = 1;
+constexpr int kRoomHammasLekuri = 2;
+constexpr int kRoomBSEntertance = 3;
+constexpr int kRoomPiha = 4;
+constexpr int kRoomBackStage = 5;
+constexpr int kRoomAirport = 6;
+constexpr int kRoomPortaat = 7;
+constexpr int kRoomOdotusSali = 8;
+constexpr int kRoomLuola = 9;
+constexpr int kRoomArkisto = 10;
+
+// A hotspot: a point is inside when left < x < right and top < y < bottom.
+struct Rect {
+    int left, top, right, bottom;
+    bool contains(int x, int y) const { return left < x && x < right && top < y && y < bottom; }
+};
+
+// The four captions of a dialogue menu.
+using TalkCaptions = std::array<std::string, 4>;
+
+class Game {
+public:
+    static constexpr int kClientWidth = 794;
+    static constexpr int kClientHeight = 572;
+    static constexpr const char* kCaption = "Kolmurska - versio 0.9.2 beta.";
+
+    Game(Platform& platform, const RoomTable& rooms, CutScenes& cutScenes, RandomSource& random);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+    ~Game();
+
+    GameState s;
+    Platform& platform;
+    CutScenes& cutScenes;
+    RandomSource& random;
+
+    // ---- Loading, the new game and the rooms ----
+    // Sets the window up and starts a new game; never returns in play (rooms run until
+    // the program ends by throwing ProgramEnd).
+    void Form_Load();
+    void Aloita();
+    // Enters room n: abandons the running room and every wait inside it.
+    [[noreturn]] void EnterRoom(int room);
+    // Runs rooms from the given one for as long as the game lasts.
+    [[noreturn]] void RunRooms(int firstRoom);
+    void WC() {}
+
+    // ---- The event yield and small helpers for rooms ----
+    void DoEvents();
+    void SetStatus(const std::string& text);
+    const std::string& Status() const;
+    void ClearClick();         // ClickButton, ClickX, ClickY := 0
+    void ClearClickAndWalk();  // the same, Walking := 0, PickUpPending := 0
+    bool ClickIn(const Rect& r) const;    // a pending left click inside r
+    bool PointerIn(const Rect& r) const;  // the pointer inside r
+    void SetPointer(Cursor c);
+    void ShowBar(bool visible);
+    void StartFlash();  // enables Timer7
+    bool LoadPicture(Surface& target, const std::string& path);
+    void SetSprite(int slot, const std::array<std::string, 4>& masks, const std::array<std::string, 4>& pictures);
+    void SetSpriteVisible(int slot, int visible);
+    void HideObjects();  // floor objects 1..5 hidden
+    void HideSprites();  // sprite slots 1..4 hidden
+    // The standing picture of the hero into VempuSource / VempuMask.
+    void LoadHeroPicture(const std::string& mask, const std::string& picture);
+
+    // ---- Compositor ----
+    void RefreshScreen();
+    void PiirraItemit();
+    void ComposeAnimationFrame();
+
+    // ---- Walking and animation ----
+    void StartWalkTo(int x);
+    void Vaihda();
+    void Seis();
+    void WalkToObject();
+    void Animoi();
+    void CoolT_Timer();
+    // The room's walk towards the clicked object: target, flags, the walk, the wait.
+    void TakeWalk();
+
+    // ---- Pointer, verb bar and status text ----
+    void Form_MouseDown(int button, int x, int y);
+    void Form_MouseMove(int x, int y);
+    void Tekstit_Change();
+    void Timer7_Timer();
+    void Apua_MouseDown();
+
+    // ---- Speech and menus ----
+    void SayLine(const std::string& text, int ms);
+    void OpenTalkMenu(const TalkCaptions& captions);
+    void CloseTalkMenu();
+    void HideTalkMenu();  // the eight labels only
+    // The dialogue loop: exchange(n) runs for the chosen line 1..3 (TalkChoice := 0 after
+    // it); line 4 closes the menu. An exchange may leave the room by EnterRoom.
+    void TalkLoop(const TalkCaptions& captions, const std::function<void(int)>& exchange);
+    bool TalkMenuShown() const;
+
+    // ---- Inventory ----
+    void ChooseItem();
+    void ValitseTavara();
+    void PiirraKamat();
+    void PickUpObject();
+    void Label7_MouseDown();
+    void Timer8_Timer();
+    void HideSelva();
+    void TAVARAT_MouseDown();
+
+    // ---- Using items ----
+    void KautaTavaraa();
+    void NOPE();
+
+    // ---- Keys and the saved game ----
+    void Form_KeyDown(int keyCode, int shift);
+
+    // ---- Music ----
+    void Soundsit();
+    void StartMusic();
+    void MMControl1_Done();
+    void StopMusic();
+    void EndingMusic();
+
+    // ---- Controls ----
+    Form form;  // Form1
+    Surface PicBuf{800, 600, rgb(255, 255, 255)};
+    Surface PicBack, VempuSource, VempuMask;
+    std::array<Surface, 5> PicSource, PicMask;     // sprite slots 1..4
+    std::array<Surface, 6> ObjectPic, ObjectMask;  // floor objects 1..5
+    Surface InvSource, InvMask, Cool, MCool, Talkki, MTalkki, KamatSource, KamatMask;
+
+    PictureBox Picture1;
+    // Shadows are created first so that each white label lies in front of its twin.
+    Label Label2, Ota, Label3, Katso, Label5, Kayta, Label4, Puhu, Label6, TAVARAT, Label8, Apua;
+    Label TekstitBlack, Tekstit;
+    Label Puhe11, Puhe1, Puhe22, Puhe2, Puhe33, Puhe3, Puhe44, Puhe4;
+    Label Label9, Label7;
+
+    Timer Timer1, Timer2, CoolT, Timer7, PuhuT, Timer3, Timer8;
+
+    std::array<Label*, 5> menuLines() { return {nullptr, &Puhe1, &Puhe2, &Puhe3, &Puhe4}; }
+
+private:
+    void buildControls();
+    void wireHandlers();
+    void wirePressColour(Label& label, const std::function<void()>& action);
+    void drawPanelAndOverlays();
+    void drawHero();
+    void drawSprites();
+    void DrawTalkBalloon();
+    void loadHeroFrame(const std::string& base);  // "anim\1" → picture and its "m" mask
+    void loadStandingFrame();
+    const RoomTable& rooms_;
+    int talkNesting_ = 0;
+};
+
+}  // namespace kol

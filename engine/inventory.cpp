@@ -1,0 +1,90 @@
+// The inventory panel: choosing an item for the Käytä verb, its icons, "SELVÄ", and the
+// pick-up gesture.
+#include "engine/game.h"
+#include "engine/items.h"
+
+namespace kol {
+
+void Game::ValitseTavara() {
+    SetStatus("Valitse tavara hiiren vasemmalla napilla");
+    const ItemRow* row = itemUnderClick(s);
+    if (row == nullptr) return;
+    s.InventoryOpen = 0;
+    s.SelectedItem = std::string(row->key);
+    HideSelva();
+    s.ItemChosen = 1;
+    SetStatus(std::string(row->prompt));
+}
+
+void Game::ChooseItem() {
+    ClearClick();
+    s.ItemChosen = 0;
+    s.PanelDismissed = 0;
+    do {
+        DoEvents();
+        s.InventoryOpen = 1;
+        ValitseTavara();
+    } while (s.PanelDismissed != 1 && s.ItemChosen != 1);
+    ClearClick();
+    s.ItemChosen = 0;
+    s.InventoryOpen = 0;
+    HideSelva();
+}
+
+void Game::PiirraKamat() {
+    for (const ItemRow& row : kItems) {
+        if (!ownsItem(s, row)) continue;
+        LoadPicture(KamatSource, std::string(row.icon));
+        LoadPicture(KamatMask, std::string(row.mask));
+        drawSprite(PicBuf, row.iconX, row.iconY, 400, 350, KamatMask, KamatSource);
+    }
+}
+
+void Game::PickUpObject() {
+    Timer3.setEnabled(true);
+    bool low = s.ObjectTargetY > s.HeroY + 148;
+    bool left = s.HeroFacing == 1;
+    if (low) {
+        LoadHeroPicture(left ? "anim\\mottomaasta0.bmp" : "anim\\mottomaasta.bmp",
+                        left ? "anim\\ottomaasta0.bmp" : "anim\\ottomaasta.bmp");
+    } else {
+        LoadHeroPicture(left ? "anim\\motto0.bmp" : "anim\\motto.bmp", left ? "anim\\otto0.bmp" : "anim\\otto.bmp");
+    }
+    RefreshScreen();
+    do {
+        DoEvents();
+    } while (s.PickUpTick != 1);
+    s.PickUpTick = 0;
+    Timer3.setEnabled(false);
+    loadStandingFrame();
+    RefreshScreen();
+    s.Walking = 0;
+}
+
+void Game::HideSelva() {
+    Label7.setVisible(false);
+    Label9.setVisible(false);
+    form.invalidate();
+}
+
+void Game::Label7_MouseDown() {
+    s.PanelDismissed = 1;
+    s.InventoryOpen = 0;
+    s.FirstPickDone = 1;
+    s.SecondPickDone = 1;
+    HideSelva();
+}
+
+void Game::Timer8_Timer() {
+    if (s.InventoryOpen != 1) return;
+    Label7.setVisible(true);
+    Label9.setVisible(true);
+    form.invalidate();
+}
+
+void Game::TAVARAT_MouseDown() {
+    s.InventoryOpen = 1;
+    KautaTavaraa();
+}
+
+}  // namespace kol

@@ -1,0 +1,47 @@
+// Background music: the first track of a new game, then tracks chained at random through
+// the player's done event, and the ending track once the ending has begun.
+#include "engine/game.h"
+
+namespace kol {
+
+void Game::Soundsit() { s.MusicOff = 1; }
+
+void Game::StartMusic() {
+    if (s.MusicOff != 0) return;
+    MusicPlayer& player = platform.music();
+    player.setFileName("musics\\musa1.wav");
+    player.command("open");
+    player.command("play");
+}
+
+void Game::MMControl1_Done() {
+    if (s.MusicOff == 1) return;
+    MusicPlayer& player = platform.music();
+    player.command("close");
+    int n = random.pick(3);
+    if (s.GameRunning == 1) {
+        static const char* const kTracks[] = {"musics\\musa1.wav", "musics\\musa2.wav", "musics\\musa3.wav"};
+        player.setFileName(kTracks[n - 1]);
+    } else {
+        player.setFileName("musics\\loppu.wav");
+    }
+    player.command("open");
+    player.command("play");
+}
+
+void Game::StopMusic() {
+    platform.music().command("stop");
+    platform.music().command("close");
+}
+
+void Game::EndingMusic() {
+    s.GameRunning = 0;
+    if (s.MusicOff == 1) {
+        s.MusicOff = 0;
+        platform.music().command("play");
+    }
+    s.MusicOff = 0;
+    platform.music().command("stop");
+}
+
+}  // namespace kol

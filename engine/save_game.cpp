@@ -1,0 +1,130 @@
+#include "engine/save_game.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace kol {
+
+namespace {
+
+// Pointers to the saved fields in file order; sprite slot 3's visibility is value 5.
+std::array<int*, kSavedValues> savedFields(GameState& s) {
+    return {&s.CurrentRoom,       &s.DayTime,         &s.HeroX,           &s.HeroY,
+            &s.SpriteVisible[1],  &s.SpriteVisible[2], &s.SpriteVisible[3], &s.SpriteVisible[4],
+            &s.ObjectVisible[1],  &s.ObjectVisible[2], &s.ObjectVisible[3], &s.ObjectVisible[4],
+            &s.ObjectVisible[5],  &s.SentToLibrary,   &s.HasVaaraPassi,   &s.HasOikeaPassi,
+            &s.HasKolikko,        &s.HasPurkka,       &s.HasMuotti,       &s.HasHampaat,
+            &s.ReservedA,         &s.HasValokuva,     &s.HeardPlayback,   &s.HasCd,
+            &s.KiviOnFloor,       &s.CameraWatching,  &s.HasKivi,         &s.HasKahvi,
+            &s.NerdAwake,         &s.ReservedB,       &s.TastedDecaf,     &s.TalkedToGrandma};
+}
+
+constexpr int kSprite3Index = 6;  // index of sprite slot 3's value
+constexpr std::size_t kMaxSaveFileBytes = 64 * 1024;
+
+// " 70 " or "-5 "
+std::string formatNumber(int value) {
+    std::string text = value < 0 ? "-" : " ";
+    text += std::to_string(value < 0 ? -static_cast<long>(value) : value);
+    return text + " ";
+}
+
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+void skipLineEnd(std::string_view text, std::size_t& pos) {
+    if (pos < text.size() && text[pos] == '\r') ++pos;
+    if (pos < text.size() && text[pos] == '\n') ++pos;
+}
+
+}  // namespace
+
+SavedValues collectSavedValues(const GameState& s) {
+    SavedValues values{};
+    auto fields = savedFields(const_cast<GameState&>(s));
+    for (int i = 0; i < kSavedValues; ++i) values[i] = *fields[i];
+    return values;
+}
+
+void applySavedValues(GameState& s, const SavedValues& values) {
+    auto fields = savedFields(s);
+    for (int i = 0; i < kSavedValues; ++i) *fields[i] = values[i];
+    s.Sprite3VisibleAssigned = true;
+}
+
+std::string formatSavedGame(const GameState& s) {
+    SavedValues values = collectSavedValues(s);
+    std::string out;
+    for (int i = 0; i < kSavedValues; ++i) {
+        bool emptyLine = i + 1 == kSprite3Index && !s.Sprite3VisibleAssigned;
+        if (!emptyLine) out += formatNumber(values[i]);
+        if (i != 2) out += "\r\n";  // HeroX and HeroY share line 3
+    }
+    return out;
+}
+
+std::optional<SavedValues> parseSavedGame(std::string_view text) {
+    SavedValues values{};
+    std::size_t pos = 0;
+    for (int i = 0; i < kSavedValues; ++i) {
+        while (pos < text.size() && text[pos] == ' ') ++pos;
+        if (pos >= text.size()) return std::nullopt;
+        if (isLineEnd(text[pos])) {  // an empty field reads as 0
+            values[i] = 0;
+            skipLineEnd(text, pos);
+            continue;
+        }
+        std::size_t end = pos;
+        while (end < text.size() && text[end] != ' ' && text[end] != ',' && !isLineEnd(text[end])) ++end;
+        std::string_view token = text.substr(pos, end - pos);
+        int value = 0;
+        auto [ptr, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
+        if (ec != std::errc() || ptr != token.data() + token.size()) return std::nullopt;
+        if (value < -32768 || value > 32767) return std::nullopt;
+        values[i] = value;
+        pos = end;
+        while (pos < text.size() && text[pos] == ' ') ++pos;
+        if (pos < text.size() && text[pos] == ',') {
+            ++pos;
+        } else if (pos < text.size() && isLineEnd(text[pos])) {
+            skipLineEnd(text, pos);
+        }
+    }
+    return values;
+}
+
+bool writeFileAtomically(const std::filesystem::path& file, const std::string& bytes) {
+    std::filesystem::path temp = file;
+    temp += ".tmp";
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        written += static_cast<std::size_t>(n);
+    }
+    bool ok = written == bytes.size() && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (ok) ok = ::rename(temp.c_str(), file.c_str()) == 0;
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
+}
+
+std::optional<std::string> readSmallFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string data(kMaxSaveFileBytes + 1, '\0');
+    in.read(data.data(), static_cast<std::streamsize>(data.size()));
+    if (in.bad()) return std::nullopt;
+    data.resize(static_cast<std::size_t>(in.gcount()));
+    if (data.size() > kMaxSaveFileBytes) return std::nullopt;
+    return data;
+}
+
+}  // namespace kol

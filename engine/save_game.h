@@ -1,0 +1,35 @@
+#pragma once
+// The saved game "savedgame.sav": 31 lines of numbers ending in CR LF, in a fixed order.
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/game_state.h"
+
+namespace kol {
+
+constexpr int kSavedValues = 32;  // 31 lines, line 3 holds two
+using SavedValues = std::array<int, kSavedValues>;
+
+// The values in the file's order, and back.
+SavedValues collectSavedValues(const GameState& s);
+void applySavedValues(GameState& s, const SavedValues& values);
+
+// The file's exact bytes. Line 6 is empty while sprite slot 3 was never given a value.
+std::string formatSavedGame(const GameState& s);
+
+// Reads the values as a stream: blanks before a value are skipped, a value ends at a blank,
+// a comma or a line end, an empty line counts as 0. Nothing when the text holds fewer values,
+// a value that is not a whole number, or one that does not fit 16 bits with sign.
+std::optional<SavedValues> parseSavedGame(std::string_view text);
+
+// Writes the file safely: a temporary file in the same folder, flushed and synced, then
+// renamed over the old one. Returns false (the old file intact) when that fails.
+bool writeFileAtomically(const std::filesystem::path& file, const std::string& bytes);
+
+// The whole file, or nothing when it cannot be read (or is absurdly large).
+std::optional<std::string> readSmallFile(const std::filesystem::path& file);
+
+}  // namespace kol

@@ -1,0 +1,104 @@
+// The hero's sideways walk, the room's animated figures and the idle sunglasses.
+#include "engine/game.h"
+
+namespace kol {
+
+namespace {
+
+// Frame base names ("anim\1"), facing right and left; index 0 = standing.
+constexpr std::array<const char*, 7> kRightFrames = {"anim\\0", "anim\\1", "anim\\2", "anim\\3",
+                                                     "anim\\4", "anim\\5", "anim\\6"};
+constexpr std::array<const char*, 7> kLeftFrames = {"anim\\00", "anim\\11", "anim\\22", "anim\\33",
+                                                    "anim\\44", "anim\\55", "anim\\66"};
+
+// "anim\1" → "anim\m1.bmp"
+std::string maskOf(const std::string& base) {
+    auto slash = base.rfind('\\');
+    return base.substr(0, slash + 1) + "m" + base.substr(slash + 1) + ".bmp";
+}
+
+}  // namespace
+
+void Game::loadHeroFrame(const std::string& base) { LoadHeroPicture(maskOf(base), base + ".bmp"); }
+
+void Game::loadStandingFrame() { loadHeroFrame(s.HeroFacing == 1 ? kLeftFrames[0] : kRightFrames[0]); }
+
+void Game::StartWalkTo(int x) {
+    int walkingPoint = s.HeroX + 80;
+    if (x < walkingPoint) s.HeroFacing = 1;
+    if (x > walkingPoint) s.HeroFacing = 2;
+    s.WalkTargetX = x;
+    Timer1.setEnabled(true);
+    RefreshScreen();
+}
+
+void Game::Vaihda() {
+    int walkingPoint = s.HeroX + 80;
+    if (walkingPoint - 20 <= s.WalkTargetX && s.WalkTargetX <= walkingPoint + 20) {
+        Timer1.setEnabled(false);
+        Seis();
+        return;
+    }
+    s.WalkStep += 1;
+    s.HeroX += s.HeroFacing == 2 ? 20 : (s.HeroFacing == 1 ? -20 : 0);
+    bool atLimit = false;
+    if (s.HeroX > s.WalkMaxX) {
+        s.HeroX = s.WalkMaxX;
+        atLimit = true;
+    } else if (s.HeroX < s.WalkMinX) {
+        s.HeroX = s.WalkMinX;
+        atLimit = true;
+    }
+    if (atLimit) {
+        s.PickUpPending = 0;
+        s.Walking = 0;
+        Timer1.setEnabled(false);
+        Seis();
+        return;
+    }
+    if (s.WalkStep > 6) s.WalkStep = 1;
+    s.WalkFrame = s.WalkStep;
+    const auto& frames = s.HeroFacing == 1 ? kLeftFrames : kRightFrames;
+    loadHeroFrame(frames[static_cast<std::size_t>(s.WalkFrame)]);
+    RefreshScreen();
+}
+
+void Game::Seis() {
+    if (s.PickUpPending == 1) PickUpObject();
+    loadStandingFrame();
+    RefreshScreen();
+}
+
+void Game::WalkToObject() { s.WalkTargetX = s.ObjectTargetX; }
+
+void Game::TakeWalk() {
+    s.ObjectTargetX = s.ClickX;
+    s.ObjectTargetY = s.ClickY;
+    ClearClick();
+    s.Walking = 1;
+    s.PickUpPending = 1;
+    WalkToObject();
+    s.Walking = 1;
+    do {
+        DoEvents();
+    } while (s.Walking != 0);
+}
+
+void Game::Animoi() {
+    if (s.GameRunning != 1) return;
+    s.AnimFrame += 1;
+    if (s.AnimFrame > 4) s.AnimFrame = 1;
+    for (int slot = 1; slot <= 4; ++slot) {
+        if (s.SpriteVisible[slot] != 1) continue;
+        LoadPicture(PicMask[slot], s.SpriteMaskFrame[slot][s.AnimFrame]);
+        LoadPicture(PicSource[slot], s.SpriteSourceFrame[slot][s.AnimFrame]);
+    }
+    ComposeAnimationFrame();
+}
+
+void Game::CoolT_Timer() {
+    s.IdleTicks += 1;
+    if (s.IdleTicks == 10) s.CoolPose = 1;
+}
+
+}  // namespace kol

@@ -1,0 +1,47 @@
+#pragma once
+// The cut-scene window: plays the clips in its video area and shows the two pictures that
+// wait for a key, in the chains of the intro, the chapters and the ending.
+#include <functional>
+#include <string>
+
+#include "engine/game.h"
+#include "platform/platform.h"
+#include "platform/toolkit.h"
+
+namespace kol {
+
+class AviMovie : public CutScenes {
+public:
+    static constexpr const char* kCaption = "Kolmurska - versio 0.9.2 beta.  Elokuva osuus";
+
+    explicit AviMovie(Platform& platform);
+
+    // Brings the game window to the front; its first showing loads it (a new game).
+    std::function<void()> showGameWindow;
+
+    void rofodemo();
+    void Alkusanat();
+    void AlkuDemo();
+    void Kirjasto() override;
+    void PhotoDemo() override;
+    void Airport() override;
+    void LoppuDemo() override;
+    void CreditsDemo() override;
+    void HaeCd() override {}
+    void Soundsit() { MusicOff = 1; }
+
+    Form form;
+    VideoControl& MCI;
+    int KeyPressed = 0;
+    int MusicOff = 0;
+
+private:
+    void Form_Load();
+    void showInFront();
+    void playClip(const std::string& path);
+    void showPicture(const std::string& path);
+    bool loaded_ = false;
+    Platform& platform_;
+};
+
+}  // namespace kol

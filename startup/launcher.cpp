@@ -1,0 +1,55 @@
+#include "startup/launcher.h"
+
+#include "startup/title_picture.h"
+
+namespace kol {
+
+namespace {
+
+constexpr double kWidthTwips = 4845;
+constexpr double kHeightTwips = 3000;
+
+Form::Options launcherOptions() {
+    Form::Options o;
+    o.name = "Form2";
+    o.caption = "Pelin Laukaisia";
+    o.clientWidth = 323;
+    o.clientHeight = 200;
+    o.backColor = kDarkBlue;
+    o.borderless = true;
+    return o;
+}
+
+}  // namespace
+
+Launcher::Launcher(Platform& platform, Game& game, AviMovie& movie)
+    : form(platform, launcherOptions()),
+      Picture1(form, "Picture1", 0, 0, 320, 200, kDarkBlue),
+      platform_(platform),
+      game_(game),
+      movie_(movie) {
+    loadTitlePicture(Picture1.picture());
+}
+
+void Launcher::Form_Load() {
+    ScreenTwips screen = platform_.screenSize();
+    form.move((screen.width - kWidthTwips) / 2, (screen.height - kHeightTwips) / 2);
+    form.show();
+    if (screen.width < 12000 || screen.height < 9000) {
+        // clang-format off
+        platform_.messageBox(
+            std::string("Sinulla on käytössä pienempi resoluutio kuin 800*600. Et voi pelata ennenkuin muutat resoluution 800*600:ksi") + "\r\n" +
+            "Klikkaa oikeaa hiiren nappia työpöydälläsi ja valitse ominaisuudet(properties) ja valitse asetukset(settings) sitten säädät resolution oikeaksi.",
+            MsgButtons::Ok, true);
+        // clang-format on
+        throw ProgramEnd{0};
+    }
+    if (platform_.messageBox("Haluatko tausta musiikit", MsgButtons::YesNo, false) != MsgAnswer::Yes) {
+        game_.Soundsit();
+        movie_.Soundsit();
+    }
+    form.hide();
+    movie_.rofodemo();
+}
+
+}  // namespace kol

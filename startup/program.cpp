@@ -1,0 +1,31 @@
+#include "startup/program.h"
+
+#include "engine/game.h"
+#include "startup/cut_scene_player.h"
+#include "startup/launcher.h"
+#include "world/rooms.h"
+
+namespace kol {
+
+int runKolmurska(Platform& platform, RandomSource& random) {
+    AviMovie movie(platform);
+    Game game(platform, worldRooms(), movie, random);
+    bool gameLoaded = false;
+    movie.showGameWindow = [&] {
+        if (gameLoaded) {
+            game.form.show();
+            return;
+        }
+        gameLoaded = true;
+        game.Form_Load();
+    };
+    Launcher launcher(platform, game, movie);
+    try {
+        launcher.Form_Load();
+    } catch (const ProgramEnd& end) {
+        return end.exitCode;
+    }
+    return 0;
+}
+
+}  // namespace kol
