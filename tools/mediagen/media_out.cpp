@@ -158,7 +158,7 @@ void writePicture(const Out& out, const std::string& relPicture, cairo_surface_t
 void writeBytes(const Out& out, const std::string& rel, const std::vector<std::uint8_t>& bytes) {
     const std::filesystem::path path = out.root / std::filesystem::path(rel);
     std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
     if (error) throw std::runtime_error("cannot create folder " + path.parent_path().string() + ": " + error.message());
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
