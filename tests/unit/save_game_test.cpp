@@ -1,0 +1,174 @@
+// The saved game's exact bytes, and the reader on the files the writer makes and on broken ones.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/save_game.h"
+
+namespace kol {
+namespace {
+
+// A game saved in Grandpa's house at (70, 230) in daylight, before leaving it.
+GameState grandpasHouse() {
+    GameState s;
+    s.CurrentRoom = 1;
+    s.DayTime = 1;
+    s.HeroX = 70;
+    s.HeroY = 230;
+    s.SpriteVisible[1] = 1;
+    s.SpriteVisible[2] = 1;
+    s.HasPurkka = 1;
+    s.CameraWatching = 1;
+    s.KiviOnFloor = 1;
+    s.NerdAwake = 1;
+    return s;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    EXPECT_EQ(start, text.size()) << "every line ends with CR LF";
+    return lines;
+}
+
+TEST(SavedGameFormat, LaysOutThirtyOneLinesExactly) {
+    GameState s = grandpasHouse();
+    auto lines = linesOf(formatSavedGame(s));
+    ASSERT_EQ(lines.size(), 31u);
+    EXPECT_EQ(lines[0], " 1 ");
+    EXPECT_EQ(lines[1], " 1 ");
+    EXPECT_EQ(lines[2], " 70  230 ");
+    EXPECT_EQ(lines[3], " 1 ");
+    EXPECT_EQ(lines[5], "") << "sprite slot 3 was never given a value";
+    EXPECT_EQ(lines[16], " 1 ") << "HasPurkka";
+    EXPECT_EQ(lines[23], " 1 ") << "KiviOnFloor";
+    EXPECT_EQ(lines[30], " 0 ") << "TalkedToGrandma";
+}
+
+TEST(SavedGameFormat, WritesNegativeNumbersAndAnAssignedSlotThree) {
+    GameState s = grandpasHouse();
+    s.HeroX = -20;
+    s.setSprite3Visible(0);
+    s.ReservedB = 700;
+    auto lines = linesOf(formatSavedGame(s));
+    EXPECT_EQ(lines[2], "-20  230 ");
+    EXPECT_EQ(lines[5], " 0 ");
+    EXPECT_EQ(lines[28], " 700 ");
+}
+
+TEST(SavedGameFormat, RoundTripGivesTheSameFileAndTheSameFlags) {
+    GameState s = grandpasHouse();
+    s.setSprite3Visible(1);
+    s.HasOikeaPassi = 1;
+    s.TastedDecaf = 1;
+    s.ReservedA = 5;
+    std::string file = formatSavedGame(s);
+    auto values = parseSavedGame(file);
+    ASSERT_TRUE(values);
+    GameState loaded;
+    applySavedValues(loaded, *values);
+    EXPECT_EQ(formatSavedGame(loaded), file);
+    EXPECT_EQ(loaded.HasOikeaPassi, 1);
+    EXPECT_EQ(loaded.TastedDecaf, 1);
+    EXPECT_EQ(loaded.ReservedA, 5);
+}
+
+TEST(SavedGameReader, ReadsAnEmptyLineSixAsZeroAndMarksSlotThreeGiven) {
+    GameState s = grandpasHouse();
+    s.SpriteVisible[3] = 1;  // not "assigned": the writer leaves line 6 empty
+    auto values = parseSavedGame(formatSavedGame(s));
+    ASSERT_TRUE(values);
+    GameState loaded;
+    applySavedValues(loaded, *values);
+    EXPECT_EQ(loaded.SpriteVisible[3], 0);
+    EXPECT_EQ(loaded.SpriteVisible[4], 0);
+    EXPECT_EQ(loaded.ObjectVisible[1], 0);
+    EXPECT_TRUE(loaded.Sprite3VisibleAssigned);
+    EXPECT_EQ(loaded.TalkedToGrandma, 0);
+}
+
+struct ReaderCase {
+    const char* name;
+    std::string line3;  // what stands on line 3
+    bool accepted;
+    int heroX, heroY;
+};
+
+class SavedGameLineThree : public ::testing::TestWithParam<ReaderCase> {};
+
+TEST_P(SavedGameLineThree, TakesBlanksCommasAndRejectsNonNumbers) {
+    std::string file = formatSavedGame(grandpasHouse());
+    std::size_t start = file.find(" 70  230 ");
+    file.replace(start, 9, GetParam().line3);
+    auto values = parseSavedGame(file);
+    ASSERT_EQ(values.has_value(), GetParam().accepted) << GetParam().name;
+    if (values) {
+        EXPECT_EQ((*values)[2], GetParam().heroX);
+        EXPECT_EQ((*values)[3], GetParam().heroY);
+        EXPECT_EQ((*values)[31], 0) << "every value after line 3 still in place";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SavedGameLineThree,
+                         ::testing::Values(ReaderCase{"writer", " 70  230 ", true, 70, 230},
+                                           ReaderCase{"comma", "70,230", true, 70, 230},
+                                           ReaderCase{"comma and blanks", "  70 ,   230   ", true, 70, 230},
+                                           ReaderCase{"negative", "-40 230", true, -40, 230},
+                                           ReaderCase{"not a number", " 7O  230 ", false, 0, 0},
+                                           ReaderCase{"decimal", " 70.5  230 ", false, 0, 0},
+                                           ReaderCase{"too big for 16 bits", " 32768  230 ", false, 0, 0},
+                                           ReaderCase{"smallest 16-bit", " -32768  230 ", true, -32768, 230}));
+
+TEST(SavedGameReader, RejectsShortAndEmptyFiles) {
+    std::string file = formatSavedGame(grandpasHouse());
+    EXPECT_FALSE(parseSavedGame(""));
+    EXPECT_FALSE(parseSavedGame(file.substr(0, file.size() / 2)));
+    std::string withoutLastLine = file.substr(0, file.rfind(" 0 \r\n"));
+    EXPECT_FALSE(parseSavedGame(withoutLastLine));
+}
+
+class SavedGameFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("kol_save_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override {
+        std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
+        std::filesystem::remove_all(dir);
+    }
+    std::filesystem::path dir;
+};
+
+TEST_F(SavedGameFiles, ReplacesTheOldFileWholeAndLeavesNoTemporary) {
+    auto file = dir / "savedgame.sav";
+    ASSERT_TRUE(writeFileAtomically(file, "old"));
+    ASSERT_TRUE(writeFileAtomically(file, "new contents"));
+    EXPECT_EQ(readSmallFile(file).value_or(""), "new contents");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
+}
+
+TEST_F(SavedGameFiles, AnUnwritableFolderFailsAndKeepsTheOldSave) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    auto file = dir / "savedgame.sav";
+    ASSERT_TRUE(writeFileAtomically(file, "old"));
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    EXPECT_FALSE(writeFileAtomically(file, "new"));
+    EXPECT_EQ(readSmallFile(file).value_or(""), "old");
+}
+
+TEST_F(SavedGameFiles, AFolderThatCannotHoldFilesFails) {
+    std::ofstream(dir / "plainfile") << "x";
+    EXPECT_FALSE(writeFileAtomically(dir / "plainfile" / "savedgame.sav", "new"));
+    EXPECT_FALSE(writeFileAtomically(dir / "missing" / "savedgame.sav", "new"));
+}
+
+TEST_F(SavedGameFiles, AMissingFileReadsAsNothing) { EXPECT_FALSE(readSmallFile(dir / "savedgame.sav")); }
+
+}  // namespace
+}  // namespace kol
