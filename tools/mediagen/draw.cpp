@@ -162,6 +162,31 @@ void text(cairo_t* cr, double x, double y, const std::string& utf8, const TextSt
     cairo_fill(cr);
 }
 
+double paragraph(cairo_t* cr, double x, double y, double width, double lineHeight, const std::string& utf8,
+                 const TextStyle& style) {
+    const double anchor = style.align == Align::Centre ? x + width / 2 : style.align == Align::Right ? x + width : x;
+    std::string line;
+    std::size_t pos = 0;
+    while (pos <= utf8.size()) {
+        const std::size_t space = std::min(utf8.find(' ', pos), utf8.size());
+        const std::string word = utf8.substr(pos, space - pos);
+        const std::string candidate = line.empty() ? word : line + " " + word;
+        if (!line.empty() && textWidth(cr, candidate, style) > width) {
+            text(cr, anchor, y, line, style);
+            y += lineHeight;
+            line = word;
+        } else {
+            line = candidate;
+        }
+        pos = space + 1;
+    }
+    if (!line.empty()) {
+        text(cr, anchor, y, line, style);
+        y += lineHeight;
+    }
+    return y;
+}
+
 std::uint64_t Rng::next() {
     std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;

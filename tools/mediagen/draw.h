@@ -91,6 +91,10 @@ struct TextStyle {
 // Draws one line of UTF-8 text with its baseline at y.
 void text(cairo_t* cr, double x, double y, const std::string& utf8, const TextStyle& style);
 double textWidth(cairo_t* cr, const std::string& utf8, const TextStyle& style);
+// Draws UTF-8 text word-wrapped to `width`, first baseline at y; returns the baseline below
+// the last line. Alignment is taken from the style, relative to x .. x + width.
+double paragraph(cairo_t* cr, double x, double y, double width, double lineHeight, const std::string& utf8,
+                 const TextStyle& style);
 
 // Deterministic pseudo-random numbers from a seed (splitmix64).
 class Rng {
