@@ -1,0 +1,61 @@
+#pragma once
+// The music player of the real game: WAV tracks decoded by SDL's own WAV decoder and played
+// on the mixer's music channel. Without a sound device a track plays silently: its done
+// report still comes after the track's length, so a chain of tracks keeps its rhythm.
+//
+// "open" loads the file set by setFileName (a missing or broken file means no music and one
+// stderr line naming it); "play" starts the open track from its beginning unless it is
+// playing; "stop" halts it, and its done report follows; "close" frees it, and a done report
+// not yet delivered is dropped. Commands with no open track do nothing.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/av/media_resolver.h"
+#include "platform/platform.h"
+
+struct Mix_Chunk;
+struct SDL_RWops;
+
+namespace kol {
+
+class SdlMusicPlayer : public MusicPlayer {
+public:
+    explicit SdlMusicPlayer(MediaResolver resolve);
+    ~SdlMusicPlayer() override;
+    SdlMusicPlayer(const SdlMusicPlayer&) = delete;
+    SdlMusicPlayer& operator=(const SdlMusicPlayer&) = delete;
+
+    void setFileName(const std::string& relativePath) override;
+    void command(const std::string& cmd) override;
+
+    bool isOpen() const { return open_; }
+    bool isPlaying() const { return playingTag_ != 0; }
+    // The open track's length (0 when none).
+    std::int32_t trackLengthMs() const { return lengthMs_; }
+
+    // Delivers a done report carrying `tag` if it belongs to this player.
+    bool deliverDone(std::int32_t tag);
+
+private:
+    void open();
+    void play();
+    void stop();
+    void close();
+    bool loadTrack(const std::filesystem::path& file, std::string& error);
+    std::optional<std::int32_t> loadChunk(SDL_RWops* rw);
+    std::optional<std::int32_t> measureSilently(SDL_RWops* rw);
+
+    MediaResolver resolve_;
+    std::string name_;
+    bool open_ = false;
+    Mix_Chunk* chunk_ = nullptr;  // null when playing silently
+    std::int32_t lengthMs_ = 0;
+    std::int32_t playingTag_ = 0;          // the play under way; 0 = none
+    std::vector<std::int32_t> awaited_;    // plays whose done report is still to come
+    int silentTimer_ = 0;
+};
+
+}  // namespace kol
