@@ -22,7 +22,7 @@ void copyRows(Surface& target, int dx, int dy, int w, int h, const Surface& sour
     if (w <= 0 || h <= 0) return;
     for (int row = 0; row < h; ++row) {
         Pixel* out = &target.at(dx, dy + row);
-        const Pixel* in = &source.at(sx0, sy0 + row);
+        const Pixel* in = source.pixels.data() + std::size_t(sy0 + row) * std::size_t(source.width) + std::size_t(sx0);
         for (int i = 0; i < w; ++i) out[i] = combine(out[i], in[i]);
     }
 }

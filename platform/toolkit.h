@@ -67,6 +67,8 @@ public:
     int width() const;
     int height() const;
     bool contains(int formXPos, int formYPos) const;
+    // Visible, and not inside a hidden picture box.
+    bool showing() const;
 
     std::function<void(int button)> onMouseDown;
     std::function<void(int button)> onMouseUp;
@@ -209,6 +211,11 @@ public:
     void setEnabled(bool on);
     // Time of the next tick on the platform's clock (valid while enabled).
     std::int64_t deadline() const { return deadline_; }
+    // The real spacing of ticks: never below kMinPeriodMs.
+    int period() const;
+    // Enabled with a positive interval (an interval of 0 never ticks).
+    bool ticking() const { return enabled_ && interval_ > 0; }
+    static constexpr int kMinPeriodMs = 15;
     // Called by the backend when the tick is delivered.
     void fire();
 

@@ -1,0 +1,41 @@
+#pragma once
+// Delivers mouse and key input to a form's handlers the way the window system did: a visible
+// label takes presses made on it, then picture boxes (front ones first), then the form's free
+// area; the control that took a press also gets the moves and the release until the button
+// goes up; keys go to the form itself.
+#include "platform/toolkit.h"
+
+namespace kol {
+
+class InputRouter {
+public:
+    void mouseDown(Form& form, int button, int x, int y);
+    void mouseUp(Form& form, int button, int x, int y);
+    void mouseMove(Form& form, int x, int y);
+    void keyDown(Form& form, int keyCode, int shift);
+    void keyUp(Form& form, int keyCode, int shift);
+    // The window's close button.
+    void closeRequest(Form& form);
+    // Drops any capture held by a form that goes away.
+    void forget(const Form& form);
+
+    // What lies under a point of the form: a showing label, else a visible picture box,
+    // else neither (the free area).
+    struct Hit {
+        Label* label = nullptr;
+        PictureBox* box = nullptr;
+    };
+    static Hit hitTest(const Form& form, int x, int y);
+
+private:
+    struct Capture {
+        Form* form = nullptr;
+        Hit hit;
+    };
+    // The captured control, if it still exists in this form.
+    bool captureValid(const Form& form) const;
+
+    Capture capture_;
+};
+
+}  // namespace kol

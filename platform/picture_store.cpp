@@ -1,0 +1,73 @@
+#include "platform/picture_store.h"
+
+#include "platform/bmp_decoder.h"
+#include "platform/utf8.h"
+
+namespace kol {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One spelling per file, so "ANIM\0.BMP" and "anim/0.bmp" are reported once.
+std::string reportKey(const std::string& relativePath) {
+    std::string key = foldCase(relativePath);
+    for (char& c : key) {
+        if (c == '/') c = '\\';
+    }
+    return key;
+}
+
+}  // namespace
+
+PictureStore::PictureStore(MediaIndex& index, Reporter report) : index_(index), report_(std::move(report)) {}
+
+bool PictureStore::load(Surface& target, const std::string& relativePath) {
+    const fs::path file = index_.resolve(relativePath);
+    std::string reason;
+    if (file.empty()) {
+        fail(target, relativePath, MediaIndex::split(relativePath) ? "tiedosto puuttuu" : "kelvoton polku");
+        return false;
+    }
+    const Entry& entry = decode(file, reason);
+    if (!entry.picture) {
+        fail(target, relativePath, reason);
+        return false;
+    }
+    target = *entry.picture;
+    return true;
+}
+
+const PictureStore::Entry& PictureStore::decode(const fs::path& file, std::string& reason) {
+    std::error_code timeError, sizeError;
+    const auto modified = fs::last_write_time(file, timeError);
+    const auto size = fs::file_size(file, sizeError);
+    const bool known = !timeError && !sizeError;
+    if (auto it = cache_.find(file); known && it != cache_.end() && it->second.modified == modified &&
+                                     it->second.size == size) {
+        reason = it->second.reason;
+        return it->second;
+    }
+
+    Entry fresh{modified, size, nullptr, {}};
+    auto picture = std::make_shared<Surface>();
+    if (loadBmpFile(file, *picture, fresh.reason)) fresh.picture = std::move(picture);
+    reason = fresh.reason;
+    const std::size_t bytes = fresh.picture ? fresh.picture->pixels.size() * sizeof(Pixel) : 0;
+    if (cachedBytes_ + bytes > kCacheBytes) {
+        cache_.clear();
+        cachedBytes_ = 0;
+    }
+    if (auto old = cache_.find(file); old != cache_.end() && old->second.picture)
+        cachedBytes_ -= old->second.picture->pixels.size() * sizeof(Pixel);
+    cachedBytes_ += bytes;
+    return cache_[file] = std::move(fresh);
+}
+
+void PictureStore::fail(Surface& target, const std::string& relativePath, const std::string& reason) {
+    target.clear();
+    if (!reported_.insert(reportKey(relativePath)).second) return;
+    if (report_) report_("kolmurska: kuvaa ei voi lukea: " + relativePath + " (" + reason + ")");
+}
+
+}  // namespace kol

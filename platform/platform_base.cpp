@@ -1,0 +1,60 @@
+#include "platform/platform_base.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <system_error>
+
+namespace kol {
+
+namespace {
+
+void erase(std::vector<Form*>& list, Form* form) { list.erase(std::remove(list.begin(), list.end(), form), list.end()); }
+
+}  // namespace
+
+PlatformBase::PlatformBase(std::filesystem::path programFolder)
+    : media_(std::move(programFolder)),
+      pictures_(media_, [this](const std::string& line) { reportMediaError(line); }) {}
+
+bool PlatformBase::loadPicture(Surface& target, const std::string& relativePath) {
+    return pictures_.load(target, relativePath);
+}
+
+std::filesystem::path PlatformBase::resolveMedia(const std::string& relativePath) {
+    return media_.resolve(relativePath);
+}
+
+void PlatformBase::registerForm(Form& form) {
+    if (!isRegistered(&form)) forms_.push_back(&form);
+}
+
+void PlatformBase::unregisterForm(Form& form) {
+    erase(forms_, &form);
+    erase(shown_, &form);
+    input_.forget(form);
+}
+
+void PlatformBase::formShown(Form& form) {
+    erase(shown_, &form);
+    shown_.push_back(&form);
+}
+
+void PlatformBase::formHidden(Form& form) { erase(shown_, &form); }
+
+bool PlatformBase::isRegistered(const Form* form) const {
+    return std::find(forms_.begin(), forms_.end(), form) != forms_.end();
+}
+
+HelpText PlatformBase::readHelp(const std::filesystem::path& helpFile) {
+    std::error_code ec;
+    std::filesystem::path file = helpFile;
+    if (!std::filesystem::exists(file, ec) && file.parent_path() == programFolder()) {
+        const auto found = resolveMedia(file.filename().string());
+        if (!found.empty()) file = found;
+    }
+    return readHelpFile(file, kHelpWidthChars);
+}
+
+void PlatformBase::reportMediaError(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+
+}  // namespace kol

@@ -1,0 +1,66 @@
+#pragma once
+// What both backends share: the program folder and its media, pictures, fonts, the forms in
+// front-to-back order, the timers and the routing of input. A backend adds the event yield,
+// the clock, message boxes, the help viewer, music and video.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/fonts.h"
+#include "platform/help_file.h"
+#include "platform/input_router.h"
+#include "platform/media_index.h"
+#include "platform/picture_store.h"
+#include "platform/platform.h"
+#include "platform/timer_registry.h"
+
+namespace kol {
+
+class PlatformBase : public Platform {
+public:
+    explicit PlatformBase(std::filesystem::path programFolder);
+
+    std::filesystem::path programFolder() override { return media_.root(); }
+    bool loadPicture(Surface& target, const std::string& relativePath) override;
+    std::filesystem::path resolveMedia(const std::string& relativePath) override;
+
+    void registerForm(Form& form) override;
+    void unregisterForm(Form& form) override;
+    void formShown(Form& form) override;
+    void formHidden(Form& form) override;
+    void formInvalidated(Form&) override {}
+    void registerTimer(Timer& timer) override { timers_.add(timer); }
+    void unregisterTimer(Timer& timer) override { timers_.remove(timer); }
+    int textWidth(FontSize font, const std::string& text) override { return fonts_.width(font, text); }
+    int textHeight(FontSize font) override { return fonts_.height(font); }
+
+    // The visible form in front (it takes the keys), or null.
+    Form* frontForm() const { return shown_.empty() ? nullptr : shown_.back(); }
+    // Visible forms, back to front.
+    const std::vector<Form*>& shownForms() const { return shown_; }
+    bool isRegistered(const Form* form) const;
+    Fonts& fonts() { return fonts_; }
+    TimerRegistry& timers() { return timers_; }
+    InputRouter& input() { return input_; }
+
+    // Width of the help viewer in characters.
+    static constexpr std::size_t kHelpWidthChars = 72;
+    // Reads the help file (a name that differs from the real one in case is found too).
+    HelpText readHelp(const std::filesystem::path& helpFile);
+
+protected:
+    // One line about a broken or missing media file; goes to stderr.
+    virtual void reportMediaError(const std::string& line);
+
+private:
+    MediaIndex media_;
+    PictureStore pictures_;
+    Fonts fonts_;
+    TimerRegistry timers_;
+    InputRouter input_;
+    std::vector<Form*> forms_;
+    std::vector<Form*> shown_;
+};
+
+}  // namespace kol
