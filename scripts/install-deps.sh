@@ -4,7 +4,7 @@ set -eu
 PACKAGES="
   build-essential cmake ninja-build pkg-config git
   clang-14 libclang-rt-14-dev
-  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
+  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libx11-dev
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
   libcairo2-dev
   fonts-freefont-ttf

@@ -1,0 +1,76 @@
+#pragma once
+// The SDL windows of the forms. The framed forms (the game window and the cut-scene window,
+// both 794 x 572) share one window that shows the front one of them and takes its caption;
+// each borderless form (the launcher) has a window of its own. A window is painted again
+// only when what it shows has changed.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "platform/fonts.h"
+#include "platform/sdl/form_painter.h"
+#include "platform/sdl/window_view.h"
+#include "platform/toolkit.h"
+
+namespace kol {
+
+// The current frame of a form's video control, with a number that changes with each frame.
+struct VideoSnapshot {
+    VideoLayer layer;
+    std::uint64_t frameNumber = 0;
+};
+using VideoLookup = std::function<std::optional<VideoSnapshot>(Form&)>;
+
+class FormWindows {
+public:
+    // `shownForms` lists the visible forms back to front; the caller keeps it up to date
+    // and tells of each change.
+    FormWindows(const std::vector<Form*>& shownForms, Fonts& fonts, double twipsPerPixel, VideoLookup video);
+
+    void removed(Form& form);
+    void shown(Form& form);
+    void hidden(Form& form);
+    void invalidated(Form& form);
+
+    // The form a window shows, or null.
+    Form* formIn(Uint32 windowId) const;
+    SDL_Window* windowOf(const Form& form) const;
+
+    // Paints and presents every window whose contents changed.
+    void presentChanges();
+    // The window system lost a window's contents: show the last frame again.
+    void repaint(Uint32 windowId);
+    // Closes every window.
+    void closeAll();
+
+private:
+    struct Slot {
+        std::unique_ptr<WindowView> view;
+        Form* painted = nullptr;
+        std::uint64_t signature = 0;
+        bool stale = true;
+    };
+    Slot& slotOf(Form& form);
+    // The slot of a form that has been shown, or null.
+    const Slot* homeOf(const Form& form) const;
+    Form* frontIn(const Slot& slot) const;
+    void place(Slot& slot, Form& form);
+    void presentSlot(Slot& slot);
+    template <typename Fn>
+    void forEachSlot(Fn fn);
+
+    const std::vector<Form*>& shown_;
+    Fonts& fonts_;
+    double twipsPerPixel_;
+    VideoLookup video_;
+    Slot framed_;
+    std::map<const Form*, Slot> borderless_;
+    std::set<const Form*> invalidated_;
+    Surface frame_;
+};
+
+}  // namespace kol

@@ -1,0 +1,153 @@
+// The event yield of the real window.
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "platform/av/av_events.h"
+#include "platform/sdl/key_codes.h"
+#include "platform/sdl/sdl_platform.h"
+
+namespace kol {
+namespace {
+
+// SDL's button numbers to the game's (1 left, 2 right, 4 middle); 0 for the others.
+int gameButton(Uint8 sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT: return kLeftButton;
+        case SDL_BUTTON_RIGHT: return kRightButton;
+        case SDL_BUTTON_MIDDLE: return kMiddleButton;
+        default: return 0;
+    }
+}
+
+// Events the game has a use for; the rest are dropped when they are taken from SDL.
+bool worthKeeping(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+        case SDL_WINDOWEVENT:
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            return true;
+        default:
+            return event.type >= SDL_USEREVENT;
+    }
+}
+
+}  // namespace
+
+void SdlPlatform::doEvents() {
+    presentChanges();
+    takeSdlEvents();
+    if (!somethingToRun()) {
+        waitForSomething();
+        takeSdlEvents();
+    }
+    runPendingEvents();
+    runDueTimers();
+    presentChanges();
+}
+
+void SdlPlatform::presentChanges() {
+    windows_.presentChanges();
+    if (const Form* front = frontForm()) cursors_.show(front->cursor());
+}
+
+bool SdlPlatform::somethingToRun() {
+    if (!pending_.empty()) return true;
+    const auto wake = nextWakeUp();
+    return wake && *wake <= nowMs();
+}
+
+std::optional<std::int64_t> SdlPlatform::nextWakeUp() { return timers().nextWakeUp(); }
+
+void SdlPlatform::waitForSomething() {
+    const auto wakeAt = nextWakeUp();
+    if (options_.wait) return options_.wait(wakeAt);
+    if (!wakeAt) {
+        SDL_WaitEvent(nullptr);
+        return;
+    }
+    const std::int64_t ms = *wakeAt - nowMs();
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, int(std::min<std::int64_t>(ms, INT_MAX)));
+}
+
+void SdlPlatform::takeSdlEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        if (worthKeeping(event)) pending_.push_back(event);
+}
+
+void SdlPlatform::runPendingEvents() {
+    // Taken off the queue before it runs: a handler that throws leaves the rest for later.
+    while (!pending_.empty()) {
+        const SDL_Event event = pending_.front();
+        pending_.pop_front();
+        dispatch(event);
+    }
+}
+
+void SdlPlatform::runDueTimers() {
+    const std::int64_t now = nowMs();
+    for (Timer* timer : timers().due(now)) timers().fireIfDue(timer, now);
+}
+
+void SdlPlatform::dispatch(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            // Only SIGTERM and SIGINT send it here: the program ends.
+            throw ProgramEnd{0};
+        case SDL_WINDOWEVENT:
+            return dispatchWindowEvent(event.window);
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (Form* front = frontForm()) {
+                const int code = gameKeyCode(event.key.keysym.sym);
+                const int shift = gameShiftState(event.key.keysym.mod);
+                if (code == 0) return;
+                if (event.type == SDL_KEYDOWN) input().keyDown(*front, code, shift);
+                else input().keyUp(*front, code, shift);
+            }
+            return;
+        case SDL_MOUSEMOTION:
+            if (Form* form = windows_.formIn(event.motion.windowID)) input().mouseMove(*form, event.motion.x, event.motion.y);
+            return;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            return dispatchMouseButton(event.button);
+        default:
+            dispatchAvEvent(event);
+            return;
+    }
+}
+
+void SdlPlatform::dispatchMouseButton(const SDL_MouseButtonEvent& event) {
+    Form* form = windows_.formIn(event.windowID);
+    const int button = gameButton(event.button);
+    if (!form || button == 0) return;
+    if (event.type == SDL_MOUSEBUTTONDOWN) input().mouseDown(*form, button, event.x, event.y);
+    else input().mouseUp(*form, button, event.x, event.y);
+}
+
+void SdlPlatform::dispatchWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+            windows_.repaint(event.windowID);
+            return;
+        case SDL_WINDOWEVENT_CLOSE:
+            return closeRequested(windows_.formIn(event.windowID));
+        default:
+            return;
+    }
+}
+
+void SdlPlatform::closeRequested(Form* form) {
+    if (!form) form = frontForm();
+    if (form && form->onCloseRequest) return input().closeRequest(*form);
+    throw ProgramEnd{0};
+}
+
+}  // namespace kol

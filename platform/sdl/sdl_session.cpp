@@ -1,0 +1,29 @@
+#include "platform/sdl/sdl_session.h"
+
+#include <SDL2/SDL.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/sdl/termination.h"
+
+namespace kol {
+
+SdlSession::SdlSession() {
+    // Closing a window is a request to its form, never a quit by itself.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // A click that activates a window is a click the game sees, as on the original desktop.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("SDL ei käynnistynyt: ") + SDL_GetError());
+    SDL_StopTextInput();
+    installTerminationHandler();
+}
+
+SdlSession::~SdlSession() {
+    removeTerminationHandler();
+    SDL_Quit();
+}
+
+}  // namespace kol

@@ -1,0 +1,53 @@
+# Shell helpers for the real-window tests and the idle benchmark; source this file.
+# start_xvfb [WxHxD]: starts Xvfb on a free display and exports DISPLAY; stop_xvfb ends it.
+
+start_xvfb() {
+  screen="${1:-1024x768x24}"
+  n=90
+  while [ "$n" -lt 190 ]; do
+    if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ] && try_xvfb "$n" "$screen"; then
+      export DISPLAY=":${n}"
+      return 0
+    fi
+    n=$((n + 1))
+  done
+  echo "no free X display for Xvfb" >&2
+  return 1
+}
+
+# try_xvfb N SCREEN: starts Xvfb on :N and waits for its socket; fails if it dies first
+# (another program took the display meanwhile).
+try_xvfb() {
+  Xvfb ":$1" -screen 0 "$2" -nolisten tcp -noreset >/dev/null 2>&1 &
+  XVFB_PID=$!
+  tries=0
+  while [ ! -e "/tmp/.X11-unix/X$1" ]; do
+    tries=$((tries + 1))
+    if [ "$tries" -gt 100 ] || ! kill -0 "$XVFB_PID" 2>/dev/null; then
+      kill "$XVFB_PID" 2>/dev/null || true
+      XVFB_PID=""
+      return 1
+    fi
+    sleep 0.1
+  done
+}
+
+stop_xvfb() {
+  if [ -n "${XVFB_PID:-}" ]; then
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=""
+  fi
+}
+
+# wait_for_window NAME: prints the id of the first visible window whose name is NAME.
+wait_for_window() {
+  tries=0
+  while :; do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    tries=$((tries + 1))
+    [ "$tries" -lt 100 ] || return 1
+    sleep 0.1
+  done
+}
