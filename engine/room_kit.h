@@ -2,7 +2,9 @@
 // Small pieces every room's loop is built from.
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/game.h"
 
@@ -14,10 +16,27 @@ struct Exit {
     std::function<void()> action;
 };
 
+// An exit that forgets the click and enters the room.
+Exit ExitTo(Game& g, const Rect& area, int room);
+
 // The exits of one pass, in order: the first that holds the pointer sets the up-arrow and,
 // with a left click pending, runs its action. With none, the pointer becomes the default
 // one and the pending click is forgotten.
 void TestExits(Game& g, std::initializer_list<Exit> exits);
+
+// The usual start of a room: its background, the hero standing (facing right unless told),
+// the room's number, the hero's place and walking limits, no floor objects.
+struct RoomStart {
+    int room;
+    const char* background;
+    int heroX, heroY;
+    int walkMinX, walkMaxX;
+    bool heroFacesLeft = false;
+};
+void StartRoom(Game& g, const RoomStart& start);
+
+// A line in the status text, and the click that asked for it is forgotten.
+void AnswerAndForgetClick(Game& g, const std::string& line);
 
 // The Katso answer: forget the click, stop a scripted walk, show the line.
 void LookAt(Game& g, const std::string& line);
@@ -27,5 +46,19 @@ void ChooseItemAndFlash(Game& g);
 
 // True when the last item choice took an item (not "SELVÄ").
 inline bool ItemWasChosen(const Game& g) { return g.s.PanelDismissed == 0; }
+
+// The Käytä verb where nothing is of use: the item choice with its flash, then the random
+// refusal if an item was taken. Returns whether one was; the room may still answer for
+// SelectedItem and then composes the picture.
+bool ChooseItemAndRefuse(Game& g);
+// The same where no item gets any other answer, followed by the picture's composing.
+void RefuseEveryItem(Game& g);
+
+// One spoken line and its time in milliseconds.
+struct Spoken {
+    std::string_view text;
+    int ms;
+};
+void SayLines(Game& g, std::span<const Spoken> lines);
 
 }  // namespace kol
