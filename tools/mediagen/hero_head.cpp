@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "tools/mediagen/hero_figure.h"
+#include "tools/mediagen/sprite_face.h"
 
 namespace mediagen::hero {
 namespace {
@@ -59,15 +60,8 @@ void drawEar(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
-void drawEye(cairo_t* cr, double x, double scale) {
-    ellipse(cr, x, -1, 5.5 * scale, 7.5);
-    fillInked(cr, hex(0xFFFFFF), 2.0);
-    ellipse(cr, x + 2.2 * scale, 0, 3.0 * scale, 4.0);
-    setColour(cr, hex(0x2A1E18));
-    cairo_fill(cr);
-    ellipse(cr, x + 3.0 * scale, -1.6, 1.1, 1.3);
-    setColour(cr, hex(0xFFFFFF));
-    cairo_fill(cr);
+void drawEyeAndBrow(cairo_t* cr, double x, double scale) {
+    drawEye(cr, {.x = x, .y = -1, .rx = 5.5 * scale, .ry = 7.5, .lookX = 0.8, .lookY = 0.15});
     // brow
     cairo_move_to(cr, x - 5 * scale, -12);
     cairo_curve_to(cr, x - 2, -15, x + 3, -15, x + 6 * scale, -12.5);
@@ -86,8 +80,8 @@ void drawFace(cairo_t* cr) {
         cairo_arc(cr, fx, fy, 0.9, 0, 2 * M_PI);
         cairo_fill(cr);
     }
-    drawEye(cr, 3, 0.85);
-    drawEye(cr, 18, 1.0);
+    drawEyeAndBrow(cr, 3, 0.85);
+    drawEyeAndBrow(cr, 18, 1.0);
     // nose pokes out of the face's front edge
     cairo_move_to(cr, 26, -2);
     cairo_curve_to(cr, 34, 2, 35, 8, 27, 10);
@@ -96,11 +90,7 @@ void drawFace(cairo_t* cr) {
     setColour(cr, kInk);
     cairo_set_line_width(cr, 2.2);
     cairo_stroke(cr);
-    // grin
-    cairo_move_to(cr, 8, 17);
-    cairo_curve_to(cr, 12, 23, 20, 23, 24, 16);
-    cairo_set_line_width(cr, 2.4);
-    cairo_stroke(cr);
+    drawMouth(cr, {.x = 16, .y = 17, .width = 16});
 }
 
 }  // namespace
