@@ -1,0 +1,11 @@
+#include "tools/mediagen/backgrounds_rooms.h"
+#include "tools/mediagen/modules.h"
+
+namespace mediagen {
+
+void generateBackgrounds(const Out& out) {
+    for (auto draw : {room::drawGrandpasHouse})
+        draw(out);
+}
+
+}  // namespace mediagen

@@ -1,0 +1,59 @@
+#pragma once
+// Building blocks of the room backgrounds: walls, floors, doors, windows, signs and the lit
+// exit strips, all in the game's one cartoon style.
+#include <string>
+
+#include "tools/mediagen/draw.h"
+#include "tools/mediagen/media_out.h"
+
+namespace mediagen::room {
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+
+// A rectangle by its edges, as the rooms' hotspot tables give them.
+struct Rect {
+    double l, t, r, b;
+    double w() const { return r - l; }
+    double h() const { return b - t; }
+    double cx() const { return (l + r) / 2; }
+    double cy() const { return (t + b) / 2; }
+};
+
+void rect(cairo_t* cr, const Rect& r);
+
+// Walls.
+void wall(cairo_t* cr, const Rect& r, Rgb top, Rgb bottom);
+void wallStripes(cairo_t* cr, const Rect& r, Rgb colour, double period, double alpha);
+void wallDots(cairo_t* cr, const Rect& r, Rgb colour, double spacing, double alpha);
+void brickWall(cairo_t* cr, const Rect& r, Rgb brick, Rgb mortar, std::uint64_t seed);
+void skirting(cairo_t* cr, double l, double r, double y, double height, Rgb colour);
+
+// Floors from y = top down to the bottom of the picture, in perspective towards vanishX.
+void plankFloor(cairo_t* cr, double top, Rgb near, Rgb far, double vanishX);
+void tileFloor(cairo_t* cr, double top, Rgb a, Rgb b, double vanishX, double tileWidth);
+void plainFloor(cairo_t* cr, double top, Rgb near, Rgb far);
+
+// Doors and windows.
+void doorLeaf(cairo_t* cr, const Rect& r, Rgb colour, bool knobOnLeft);
+void doorFrame(cairo_t* cr, const Rect& r, Rgb colour, double width);
+void windowPane(cairo_t* cr, const Rect& r, Rgb skyTop, Rgb skyBottom, Rgb frame);
+
+// Signs and decoration.
+void sign(cairo_t* cr, const Rect& r, const std::string& caption, Rgb plate, Rgb letters, double size);
+void frameWithPicture(cairo_t* cr, const Rect& r, Rgb frame);
+void shadowUnder(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.3);
+void pottedPlant(cairo_t* cr, double cx, double baseY, double scale, Rgb pot);
+void ceilingLamp(cairo_t* cr, double cx, double cordTop, double y, Rgb shadeColour);
+
+// Exits: a lit band along an edge of the play area with arrows pointing out of the room.
+enum class Arrow { Up, Down, Left, Right, UpLeft };
+void arrow(cairo_t* cr, double cx, double cy, double size, Arrow direction, Rgb colour);
+void exitStrip(cairo_t* cr, const Rect& r, Arrow direction, Rgb light);
+
+// Darkens the picture's borders a little, for depth.
+void vignette(cairo_t* cr, double strength);
+
+void saveRoom(const Out& out, const std::string& fileName, const Canvas& canvas);
+
+}  // namespace mediagen::room
