@@ -42,6 +42,7 @@ public:
     bool isRegistered(const Form* form) const;
     Fonts& fonts() { return fonts_; }
     TimerRegistry& timers() { return timers_; }
+    const TimerRegistry& timers() const { return timers_; }
     InputRouter& input() { return input_; }
 
     // Width of the help viewer in characters.

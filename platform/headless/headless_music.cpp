@@ -1,0 +1,61 @@
+#include "platform/headless/headless_music.h"
+
+#include <memory>
+
+namespace kol {
+
+void HeadlessMusic::setFileName(const std::string& relativePath) {
+    fileName_ = relativePath;
+    log_.push_back("file " + relativePath);
+}
+
+void HeadlessMusic::command(const std::string& cmd) {
+    log_.push_back(cmd);
+    if (cmd == "open") open();
+    else if (cmd == "play") play();
+    else if (cmd == "stop") stop();
+    else if (cmd == "close") close();
+}
+
+void HeadlessMusic::open() {
+    close();
+    const auto file = hooks_.resolve(fileName_);
+    lengthMs_ = file.empty() ? std::nullopt : hooks_.trackLength(file);
+    if (!lengthMs_) {
+        hooks_.report("kolmurska: musiikkia ei voi soittaa: " + fileName_ +
+                      (file.empty() ? " (tiedosto puuttuu)" : " (ei kelvollinen WAV-tiedosto)"));
+    }
+}
+
+void HeadlessMusic::play() {
+    if (!lengthMs_ || playing_) return;
+    playing_ = postDone(hooks_.now() + *lengthMs_);
+}
+
+void HeadlessMusic::stop() {
+    if (!playing_) return;
+    hooks_.cancel(playing_);
+    std::erase(awaited_, playing_);
+    playing_ = 0;
+    postDone(hooks_.now());
+}
+
+void HeadlessMusic::close() {
+    for (std::uint64_t id : awaited_) hooks_.cancel(id);
+    awaited_.clear();
+    playing_ = 0;
+    lengthMs_.reset();
+}
+
+std::uint64_t HeadlessMusic::postDone(std::int64_t at) {
+    auto id = std::make_shared<std::uint64_t>(0);
+    *id = hooks_.post(at, [this, id] {
+        std::erase(awaited_, *id);
+        if (playing_ == *id) playing_ = 0;
+        if (onDone) onDone();
+    });
+    awaited_.push_back(*id);
+    return *id;
+}
+
+}  // namespace kol

@@ -1,0 +1,47 @@
+#include "platform/headless/headless_video.h"
+
+#include <algorithm>
+
+namespace kol {
+
+void HeadlessVideo::setFileName(const std::string& relativePath) {
+    fileName_ = relativePath;
+    hooks_.log("file " + relativePath);
+}
+
+void HeadlessVideo::command(const std::string& cmd) {
+    hooks_.log(cmd);
+    if (cmd == "open") {
+        const auto file = hooks_.resolve(fileName_);
+        const auto length = file.empty() ? std::nullopt : hooks_.clipLength(file);
+        length_ = length.value_or(0);
+        playStart_.reset();
+        stoppedAt_ = 0;
+        if (!length) {
+            hooks_.report("kolmurska: videota ei voi näyttää: " + fileName_ +
+                          (file.empty() ? " (tiedosto puuttuu)" : " (tiedostoa ei voi avata)"));
+        }
+    } else if (cmd == "play") {
+        if (length_ > 0 && !playStart_) playStart_ = hooks_.now() - stoppedAt_;
+    } else if (cmd == "stop") {
+        stoppedAt_ = position();
+        playStart_.reset();
+    } else if (cmd == "close") {
+        length_ = stoppedAt_ = 0;
+        playStart_.reset();
+    }
+}
+
+std::int32_t HeadlessVideo::position() {
+    if (!playStart_) return stoppedAt_;
+    return std::int32_t(std::min<std::int64_t>(hooks_.now() - *playStart_, length_));
+}
+
+void HeadlessVideo::place(int x, int y, int w, int h) {
+    x_ = x;
+    y_ = y;
+    w_ = w;
+    h_ = h;
+}
+
+}  // namespace kol

@@ -1,0 +1,50 @@
+#pragma once
+// The video control without pictures or sound: a clip's length comes from the file, and its
+// position runs on the virtual clock from "play", stopping at exactly the length.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace kol {
+
+struct HeadlessVideoHooks {
+    std::function<std::int64_t()> now;
+    std::function<std::filesystem::path(const std::string&)> resolve;
+    std::function<std::optional<std::int32_t>(const std::filesystem::path&)> clipLength;
+    std::function<void(const std::string&)> report;
+    std::function<void(const std::string&)> log;
+};
+
+class HeadlessVideo : public VideoControl {
+public:
+    explicit HeadlessVideo(HeadlessVideoHooks hooks) : hooks_(std::move(hooks)) {}
+
+    void setFileName(const std::string& relativePath) override;
+    void command(const std::string& cmd) override;
+    std::int32_t position() override;
+    std::int32_t length() override { return length_; }
+    void setVisible(bool visible) override { visible_ = visible; }
+    bool visible() const override { return visible_; }
+
+    void place(int x, int y, int w, int h);
+    int x() const { return x_; }
+    int y() const { return y_; }
+    int width() const { return w_; }
+    int height() const { return h_; }
+
+private:
+    HeadlessVideoHooks hooks_;
+    std::string fileName_;
+    std::int32_t length_ = 0;
+    std::optional<std::int64_t> playStart_;
+    std::int32_t stoppedAt_ = 0;
+    bool visible_ = true;
+    int x_ = 0, y_ = 0, w_ = 0, h_ = 0;
+};
+
+}  // namespace kol
