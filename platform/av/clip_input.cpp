@@ -143,33 +143,6 @@ ClipInput::~ClipInput() {
 AVStream* ClipInput::videoStream() const { return format_->streams[video_]; }
 AVStream* ClipInput::audioStream() const { return audio_ >= 0 ? format_->streams[audio_] : nullptr; }
 
-CodecPtr openDecoder(const AVStream& stream, std::string& error) {
-    const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
-    if (!codec) {
-        error = std::string("no decoder for ") + avcodec_get_name(stream.codecpar->codec_id);
-        return nullptr;
-    }
-    CodecPtr ctx(avcodec_alloc_context3(codec));
-    if (!ctx) {
-        error = "out of memory";
-        return nullptr;
-    }
-    int rc = avcodec_parameters_to_context(ctx.get(), stream.codecpar);
-    if (rc >= 0) {
-        ctx->pkt_timebase = stream.time_base;
-        AVDictionary* opts = nullptr;
-        av_dict_set(&opts, "threads", "1", 0);
-        av_dict_set_int(&opts, "max_pixels", std::int64_t(kMaxClipSide) * kMaxClipSide, 0);
-        rc = avcodec_open2(ctx.get(), codec, &opts);
-        av_dict_free(&opts);
-    }
-    if (rc < 0) {
-        error = ffmpegError(rc);
-        return nullptr;
-    }
-    return ctx;
-}
-
 std::int64_t streamMs(const AVStream& stream, std::int64_t timestamp) {
     if (stream.start_time != AV_NOPTS_VALUE) timestamp -= stream.start_time;
     return av_rescale_q(timestamp, stream.time_base, AVRational{1, 1000});

@@ -49,9 +49,6 @@ private:
     std::int32_t lengthMs_ = 0;
 };
 
-// A decoder for one stream, opened with the same limits; nullptr with `error` set.
-CodecPtr openDecoder(const AVStream& stream, std::string& error);
-
 // A stream timestamp in milliseconds from the stream's start.
 std::int64_t streamMs(const AVStream& stream, std::int64_t timestamp);
 

@@ -56,3 +56,20 @@ inline std::filesystem::path makeWav(const std::string& name, const std::string&
 }
 
 }  // namespace kol::test
+
+namespace kol::test {
+
+// A 1.5 s, 10 fps, 320 x 200 AVI: blue, with the top-left quarter turning yellow at 1 s, and
+// a 440 Hz tone in `audioCodec` ("" for none).
+inline std::filesystem::path makeClip(const std::string& videoCodec, const std::string& audioCodec) {
+    const std::string name = "clip_" + videoCodec + "_" + (audioCodec.empty() ? "silent" : audioCodec) + ".avi";
+    const std::string picture =
+        "-f lavfi -i \"color=c=blue:s=320x200:r=10:d=1.5,"
+        "drawbox=x=0:y=0:w=160:h=100:c=yellow:t=fill:enable='gte(t,1)'\"";
+    const std::string sound = "-f lavfi -i sine=frequency=440:sample_rate=22050:duration=1.5";
+    const std::string codecs =
+        "-c:v " + videoCodec + (audioCodec.empty() ? " -an" : " -c:a " + audioCodec) + " -shortest ";
+    return makeMedia(name, "ffmpeg -nostdin -y " + picture + (audioCodec.empty() ? "" : " " + sound) + " " + codecs + name);
+}
+
+}  // namespace kol::test

@@ -1,0 +1,15 @@
+#pragma once
+// A clip's sound, decoded whole and converted to the mixer's format.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/av/clip_input.h"
+
+namespace kol {
+
+// Interleaved signed 16-bit stereo at 44100 Hz, at most `maxMs` long; empty when the clip
+// has no sound. On failure `error` is set and what decoded until then is returned.
+std::vector<std::int16_t> decodeClipSound(const ClipOrigin& origin, std::int32_t maxMs, std::string& error);
+
+}  // namespace kol
