@@ -64,8 +64,42 @@ void RefuseEveryItem(Game& g) {
     g.RefreshScreen();
 }
 
+void RespondToVerb(Game& g, const VerbResponses& responses) {
+    const std::function<void()>* byVerb[] = {&responses.ota, &responses.katso, &responses.kayta, &responses.puhu};
+    for (int verb = 1; verb <= 4; ++verb) {
+        const std::function<void()>& response = *byVerb[verb - 1];
+        if (g.s.Verb == verb && response) response();
+    }
+}
+
+bool AnswerItem(Game& g, std::span<const ItemLine> lines) {
+    for (const ItemLine& row : lines) {
+        if (row.key != g.s.SelectedItem) continue;
+        g.SetStatus(std::string(row.line));
+        return true;
+    }
+    return false;
+}
+
 void SayLines(Game& g, std::span<const Spoken> lines) {
     for (const Spoken& line : lines) g.SayLine(std::string(line.text), line.ms);
+}
+
+void SayLines(Game& g, std::initializer_list<Spoken> lines) { SayLines(g, std::span(lines.begin(), lines.size())); }
+
+void RefuseTake(Game& g, const std::string& line) {
+    g.s.ObjectTargetX = g.s.ClickX;
+    g.s.ObjectTargetY = g.s.ClickY;
+    g.ClearClick();
+    g.SetStatus(line);
+    g.RefreshScreen();
+}
+
+void WalkAndReach(Game& g) {
+    g.TakeWalk();
+    g.PickUpObject();
+    g.s.Walking = 0;
+    g.s.PickUpPending = 0;
 }
 
 }  // namespace kol

@@ -54,11 +54,36 @@ bool ChooseItemAndRefuse(Game& g);
 // The same where no item gets any other answer, followed by the picture's composing.
 void RefuseEveryItem(Game& g);
 
+// The responses of one hotspot that was clicked. Each verb is a test of its own, in verb
+// order, so a verb chosen while one response waits gets its answer in the same pass.
+struct VerbResponses {
+    std::function<void()> ota, katso, kayta, puhu;
+};
+void RespondToVerb(Game& g, const VerbResponses& responses);
+
+// The line a room answers to one chosen item.
+struct ItemLine {
+    std::string_view key;
+    std::string_view line;
+};
+
+// Shows the line given for SelectedItem; false, with the status text left alone, when
+// none of the rows has that key.
+bool AnswerItem(Game& g, std::span<const ItemLine> lines);
+
 // One spoken line and its time in milliseconds.
 struct Spoken {
     std::string_view text;
     int ms;
 };
+void SayLines(Game& g, std::initializer_list<Spoken> lines);
 void SayLines(Game& g, std::span<const Spoken> lines);
+
+// Ota on something the hero will not take: the point is noted, the click forgotten and the
+// refusal shown; the walk that the click started goes on.
+void RefuseTake(Game& g, const std::string& line);
+
+// Ota that walks to the clicked point and reaches for it; what is taken is the room's.
+void WalkAndReach(Game& g);
 
 }  // namespace kol

@@ -1,0 +1,162 @@
+// The stage door: Poke the doorman, a Cola Cola machine and a poster.
+#include "engine/room_kit.h"
+#include "world/rooms.h"
+
+namespace kol {
+
+namespace {
+
+constexpr Rect kPoke{313, 81, 527, 376};
+constexpr Rect kMachine{30, 172, 160, 422};
+constexpr Rect kPoster{536, 196, 597, 289};
+constexpr Rect kExit{0, 460, 800, 500};
+
+constexpr ItemLine kPokeItems[] = {
+    {"vempu", "Emmä ny itteeni millekkään portsarille tarjoo!"},
+    {"kolikko", "No onks järkee ensin pyytää ja sitten antaa takas?"},
+    {"muotti", "Hei se muotti menee pilalle!"},
+    {"purkka", "Hei! Mä haluun jäystää sitä purkkaa iha ite."},
+    {"hampaat", "Mitä hittoo toi äijä näillä tekis?"},
+};
+
+constexpr ItemLine kMachineItems[] = {
+    {"vempu", "Ootsä pelaaja ihan pöljä vai? Emmä nyt itteni tonne tunge"},
+    {"kolikko", "Jes! Nyt mä sain pullon Cola Colaa."},
+    {"muotti", "Hei se muotti menee pilalle!"},
+    {"purkka", "Hei! Mä haluun jäystää sitä purkkaa iha ite."},
+    {"hampaat", "Mä juon niin paljon Cola Colaa et mä tarviin nä hampaat koht ite!"},
+};
+
+void UseOnPoke(Game& g) {
+    ChooseItemAndFlash(g);
+    if (ItemWasChosen(g)) AnswerItem(g, kPokeItems);
+    g.RefreshScreen();
+}
+
+void UseOnMachine(Game& g) {
+    g.ChooseItem();
+    g.NOPE();
+    if (ItemWasChosen(g)) {
+        AnswerItem(g, kMachineItems);
+        if (g.s.SelectedItem == "kolikko") g.s.HasKolikko = 0;
+    }
+    g.StartFlash();
+    g.RefreshScreen();
+}
+
+void UseOnPoster(Game& g) {
+    g.ChooseItem();
+    if (ItemWasChosen(g)) g.SetStatus("No enpä käyttele!");
+    g.RefreshScreen();
+}
+
+void EndExchangeLine(Game& g) {
+    g.s.TalkChoice = 0;
+    g.SetStatus("");
+}
+
+[[noreturn]] void LetIn(Game& g) {
+    g.CloseTalkMenu();
+    g.HideSprites();
+    g.EnterRoom(kRoomBackStage);
+}
+
+void ShowPass(Game& g) {
+    GameState& s = g.s;
+    bool hasPass = s.HasOikeaPassi == 1 || s.HasVaaraPassi == 1;
+    SayLines(g, {{"Mul on backstage passi!", 2000},
+                 {"Poke: No näytä", 1500},
+                 {hasPass ? "Siin o!" : "Ei mul sitä vielä olekkaa...", 2000}});
+    EndExchangeLine(g);
+    if (s.HasVaaraPassi == 1) {
+        g.SayLine("Poke: Hei runkkari, ei tää oo sun passi!", 3000);
+        EndExchangeLine(g);
+    }
+    if (s.HasOikeaPassi == 1) {
+        g.SayLine("Poke: Okei mee sitte.", 2000);
+        EndExchangeLine(g);
+        LetIn(g);
+    }
+}
+
+void PokeExchange(Game& g, int line) {
+    switch (line) {
+        case 1:
+            SayLines(g, {{"Hei Pääseks mä ziigaan bändin koppiin?", 2000},
+                         {"Poke: Ala vetää runkkari, ellei sul oo backstage passii!", 4000}});
+            EndExchangeLine(g);
+            break;
+        case 2:
+            SayLines(g, {{"Hei Poke onks sul heittää femmaa et mä saan Cola Colaa?", 4000},
+                         {"Poke: No jos sä lähet sit vetää! Tos on!", 3000}});
+            g.s.HasKolikko = 1;
+            EndExchangeLine(g);
+            break;
+        case 3:
+            ShowPass(g);
+            break;
+    }
+}
+
+void TalkToPoke(Game& g) {
+    g.TalkLoop({"Pääseks mä ziigaan bändin koppiin?", "Hei Poke onks sul heittää femmaa?", "Mul o Backstage passi.",
+                "Heippa kaunis poika!"},
+               [&](int line) { PokeExchange(g, line); });
+}
+
+void Poke(Game& g) {
+    RespondToVerb(g, {
+                         .ota = [&] { g.SetStatus("No emmä ny tolt kauheelt korstolt mee mitää OTTAA!"); },
+                         .katso = [&] { LookAt(g, "Toi kauhee kaappi estää mun pääsyn tonne backstagelle!"); },
+                         .kayta = [&] { UseOnPoke(g); },
+                         .puhu = [&] { TalkToPoke(g); },
+                     });
+}
+
+void Machine(Game& g) {
+    RespondToVerb(
+        g, {
+               .ota = [&] { g.SetStatus("No emmä nyt tollasta rupee mukanani kanniskelee!"); },
+               .katso = [&] { LookAt(g, "Siinä on Cola Cola automaatti. Juoma joka löytyy joka ROFO seikkailusta!"); },
+               .kayta = [&] { UseOnMachine(g); },
+               .puhu = [&] { g.SetStatus("Ootsä ihan tollo, pelaaja? Emmä ny koneelle ala puhuu!"); },
+           });
+}
+
+void Poster(Game& g) {
+    RespondToVerb(g, {
+                         .ota = [&] { RefuseTake(g, "Emmä mitään porno julisteita tarvii!."); },
+                         .katso = [&] { LookAt(g, "Voi HELVETTI se on mun mutsiiiii!!!...."); },
+                         .kayta = [&] { UseOnPoster(g); },
+                         .puhu = [&] { g.SetStatus("Moro vaan, sä pölvästi pelaaja. Emmä nyt julisteille puhu!"); },
+                     });
+}
+
+void SetUpEntrance(Game& g) {
+    GameState& s = g.s;
+    StartRoom(g, {.room = kRoomBSEntertance,
+                  .background = "background\\enterbs.bmp",
+                  .heroX = 20,
+                  .heroY = 230,
+                  .walkMinX = 0,
+                  .walkMaxX = 710});
+    g.HideSprites();
+    s.SpriteX[1] = 363;
+    s.SpriteY[1] = 205;
+    g.RefreshScreen();
+}
+
+}  // namespace
+
+void BSEntertance(Game& g) {
+    SetUpEntrance(g);
+    for (;;) {
+        g.DoEvents();
+        if (g.ClickIn(kPoke)) Poke(g);
+        if (g.ClickIn(kMachine)) Machine(g);
+        if (g.ClickIn(kPoster)) Poster(g);
+        TestExits(g, {ExitTo(g, kExit, kRoomPiha)});
+    }
+}
+
+}  // namespace kol

@@ -1,0 +1,99 @@
+// The dentist's reception: Sandra behind the counter makes false teeth from a mould.
+#include "engine/room_kit.h"
+#include "world/rooms.h"
+
+namespace kol {
+
+namespace {
+
+constexpr Rect kSandra{249, 180, 323, 297};
+constexpr Rect kDoor{738, 213, 788, 473};
+
+constexpr ItemLine kSandraItems[] = {
+    {"vempu", "Olisihan se ihan kivaa, mutta ei se kuiteskaa suostu..."},
+    {"kolikko", "Vitonen ei riitä..."},
+    {"muotti", "Jospa vaikka juttelisin ensin."},
+    {"purkka", "Hei! Mä haluun jäystää sitä purkkaa iha ite."},
+};
+
+// The counter keeps the hero out of reach: the walk stops at the room's left limit.
+void ReachForSandra(Game& g) {
+    g.SetStatus("Selvä.");
+    WalkAndReach(g);
+    g.SetStatus("Vastaanotto apulainen: NÄPIT IRTI PERVO!.");
+    g.RefreshScreen();
+}
+
+void UseOnSandra(Game& g) {
+    ChooseItemAndFlash(g);
+    if (ItemWasChosen(g)) AnswerItem(g, kSandraItems);
+    g.RefreshScreen();
+}
+
+void SandraExchange(Game& g, int line) {
+    GameState& s = g.s;
+    switch (line) {
+        case 1:
+            SayLines(g, {{"Terve mä oon Vempu. Kuka aä oot?", 1500},
+                         {"Nainen: Mun nimi on Sandra. Sandra Puudutusaine.", 1500}});
+            g.SetStatus("");
+            break;
+        case 2:
+            SayLines(g, {{"Mitä sä ajattelit tehdä illalla?", 1500}, {"Sandra: Nukkua varmaankin.", 1500}});
+            break;
+        case 3:
+            SayLines(g,
+                     {{"Mitä täällä tehdään?", 1500}, {"Sandra: Täällä tehdään teko hampaita muottia vastaan.", 1500}});
+            if (s.HasMuotti != 0) {
+                SayLines(g, {{"Hei mul on muotti!", 1500},
+                             {"Sandra: No anna se tänne jotta minä voin tehdä hampaat.", 3250}});
+                s.HasHampaat = 1;
+                s.HasMuotti = 0;
+                g.SetStatus("");
+            }
+            break;
+    }
+}
+
+void TalkToSandra(Game& g) {
+    g.TalkLoop(
+        {"Terve mä oon Vempu", "Mitä sä ajattelit tehdä illalla?",
+         "Voitko kertoa nopeasti mutta sille lyhyesti ja kuitenkin selkeästi, että mitää täällä tehdään?", "Hei hei"},
+        [&](int line) { SandraExchange(g, line); });
+}
+
+void Sandra(Game& g) {
+    RespondToVerb(g, {
+                         .ota = [&] { ReachForSandra(g); },
+                         .katso = [&] { LookAt(g, "Siellä on kaunis nainen"); },
+                         .kayta = [&] { UseOnSandra(g); },
+                         .puhu = [&] { TalkToSandra(g); },
+                     });
+}
+
+void SetUpReception(Game& g) {
+    StartRoom(g, {.room = kRoomHammasLekuri,
+                  .background = "background\\hammas.bmp",
+                  .heroX = 663,
+                  .heroY = 209,
+                  .walkMinX = 290,
+                  .walkMaxX = 736});
+    g.SetSpriteVisible(1, 0);
+    g.RefreshScreen();
+}
+
+}  // namespace
+
+void HammasLekuri(Game& g) {
+    GameState& s = g.s;
+    SetUpReception(g);
+    for (;;) {
+        s.ClickX = 0;
+        s.ClickY = 0;
+        g.DoEvents();
+        if (g.ClickIn(kSandra)) Sandra(g);
+        TestExits(g, {ExitTo(g, kDoor, kRoomKartta)});
+    }
+}
+
+}  // namespace kol

@@ -1,0 +1,51 @@
+// The town map: four destinations and nothing else; no hero, no bar.
+#include "engine/room_kit.h"
+#include "world/rooms.h"
+
+namespace kol {
+
+namespace {
+
+constexpr Rect kHouse{430, 307, 507, 366};
+constexpr Rect kDentist{285, 210, 368, 285};
+constexpr Rect kYard{300, 408, 593, 572};
+constexpr Rect kAirport{25, 129, 245, 247};
+// Holds no point: the house once grandpa has sent the hero off.
+constexpr Rect kNowhere{0, 0, 0, 0};
+
+[[noreturn]] void GoTo(Game& g, int room) {
+    g.ShowBar(true);
+    g.ClearClick();
+    g.EnterRoom(room);
+}
+
+void SetUpMap(Game& g) {
+    GameState& s = g.s;
+    s.CurrentRoom = kRoomKartta;
+    g.SetStatus("Oikealla napilla liikutaan ja vasemmalla valitan toiminto ja kohde.");
+    g.LoadPicture(g.PicBack, s.DayTime == 1 ? "background\\kartta.bmp" : "background\\yökartta.bmp");
+    g.HideSprites();
+    s.HeroVisible = 0;
+    g.ShowBar(false);
+    g.RefreshScreen();
+    g.ClearClick();
+}
+
+}  // namespace
+
+void Kartta(Game& g) {
+    SetUpMap(g);
+    for (;;) {
+        g.ShowBar(false);
+        g.DoEvents();
+        const Rect& house = g.s.SentToLibrary == 0 ? kHouse : kNowhere;
+        TestExits(g, {
+                         {house, [&] { GoTo(g, kRoomPapanTalo); }},
+                         {kDentist, [&] { GoTo(g, kRoomHammasLekuri); }},
+                         {kYard, [&] { GoTo(g, kRoomPiha); }},
+                         {kAirport, [&] { GoTo(g, kRoomAirport); }},
+                     });
+    }
+}
+
+}  // namespace kol

@@ -1,0 +1,169 @@
+// Grandpa's house, the first room: grandpa without his teeth, grandma and her coffee.
+#include "engine/room_kit.h"
+#include "world/rooms.h"
+
+namespace kol {
+
+namespace {
+
+constexpr Rect kGrandpa{520, 260, 690, 470};
+constexpr Rect kGrandma{448, 203, 518, 396};
+constexpr Rect kWayOut{10, 164, 140, 405};
+
+constexpr ItemLine kGrandpaItems[] = {
+    {"vempu", "No emmä nyt itteeni haluu tohon käyttää!"},
+    {"kolikko", "No emmä ny rahojani tolle haluu antaa!"},
+    {"muotti", "Hei se muotti menee pilalle!"},
+    {"purkka", "Hei! Mä haluun jäystää sitä purkkaa iha ite."},
+    {"hampaat", "Jospa mä menisin ensin juttelemaan."},
+};
+
+constexpr ItemLine kGrandmaItems[] = {
+    {"vempu", "No hyi helvetti!"},
+    {"kolikko", "Ei mun mummo oo mikään maksullinen palvelu"},
+    {"muotti", "Hei se muotti menee pilalle!"},
+    {"purkka", "Hei! Mä haluun jäystää sitä purkkaa iha ite."},
+    {"hampaat", "Mummon omat hampaat on ihan hyvässä kunnossa."},
+};
+
+void UseItemOn(Game& g, const std::string& refusal, std::span<const ItemLine> answers) {
+    g.ChooseItem();
+    if (ItemWasChosen(g)) {
+        g.SetStatus(refusal);
+        AnswerItem(g, answers);
+    }
+    g.RefreshScreen();
+}
+
+[[noreturn]] void HandOverTeeth(Game& g) {
+    g.HideTalkMenu();
+    g.s.HasHampaat = 0;
+    g.s.SentToLibrary = 1;
+    g.cutScenes.Kirjasto();
+    g.s.TalkChoice = 0;
+    g.s.ClickButton = 0;
+    g.EnterRoom(kRoomKartta);
+}
+
+void GrandpaExchange(Game& g, int line) {
+    switch (line) {
+        case 1:
+            if (g.s.HasHampaat == 1) {
+                SayLines(g,
+                         {{"Sinä: Mulla on sulle uudet hampaat.", 2000},
+                          {"Pappa: Kuules Vempu! Joskus oli sellaista kun heavy! Meneppäs kirjastoon ottamaan selvää!",
+                           4500}});
+                HandOverTeeth(g);
+            }
+            SayLines(g, {{"Sinä: Terve pappa.", 1500}, {"Pappa: Pdete Pdaan Vepdu.", 2500}});
+            break;
+        case 2:
+            SayLines(g, {{"Sinä: Mitä kuuluu.", 1500},
+                         {"Pappa: Pdidäpdä däpdä. Endpä idel?", 2500},
+                         {"Sinä: Mitäsä yrität sanoo?!?.", 2500}});
+            break;
+        case 3:
+            SayLines(g, {{"Sinä: Miks sun puheesta ei saa mittää selkoo?!?.", 3000},
+                         {"Pappa: Pdodu Pdä Pdo Pdadoddadu mdu dedo dampaad.", 4500}});
+            break;
+    }
+    g.SetStatus("");
+}
+
+void TalkToGrandpa(Game& g) {
+    const char* greeting = g.s.HasHampaat == 1 ? "Mulla on sulle uudet hampaat." : "Terve pappa.";
+    g.TalkLoop({greeting, "Mitäs kuuluu.", "Miks sun puheest ei saa mittää selvää?!", "Se on moro!"},
+               [&](int line) { GrandpaExchange(g, line); });
+}
+
+void GrandmaExchange(Game& g, int line) {
+    if (line == 1) {
+        g.s.TalkedToGrandma = 1;
+        SayLines(g, {{"Terve mummo.", 1500}, {"Mummo: No terve vaan Vempu.", 2500}});
+    }
+    if (line == 2) {
+        g.SayLine("Mitä kuuluu.", 1500);
+        g.s.HasKahvi = 1;
+        SayLines(g, {{"Mummo: No mitäpäs tässä. Otappas tästä kupillinen kuumaa kahvia.", 3700},
+                     {"No kiitos vaan. Mitäpäs tässä", 2700}});
+    }
+    if (line == 3) {
+        SayLines(g, {{"Miksei paapan puheesta saa mittää selkoo?!?.", 3000},
+                     {"Mummo: No pappa on kadottanut teko hampaat, enkä minä enää jaksa hakea uusia.....", 4500}});
+    }
+    g.SetStatus("");
+}
+
+void TalkToGrandma(Game& g) {
+    g.TalkLoop({"Terve mummo.", "Mitäs kuuluu.", "Miks paapan puheest ei saa mittää selvää?!", "Heippa!"},
+               [&](int line) { GrandmaExchange(g, line); });
+}
+
+void LeaveHouse(Game& g) {
+    if (g.s.TalkedToGrandma == 0) {
+        g.SetStatus("En varmasti lähde ennenkun oon jutellu mummon kans");
+        g.ClearClick();
+        return;
+    }
+    g.EnterRoom(kRoomKartta);
+}
+
+void Grandpa(Game& g) {
+    RespondToVerb(g, {
+                         .ota = [&] { g.SetStatus("No jos sillä olis rulla tuoli niin ehkä sen saiski jonnekki..."); },
+                         .katso = [&] { LookAt(g, "No hyi helvate! Se on mun paapa, vaik se näyttääki joulupukilt."); },
+                         .kayta = [&] { UseItemOn(g, "No en varppina käytä!", kGrandpaItems); },
+                         .puhu = [&] { TalkToGrandpa(g); },
+                     });
+}
+
+void Grandma(Game& g) {
+    RespondToVerb(g, {
+                         .ota = [&] { RefuseTake(g, "Emmä haluu mun mummo ottaa."); },
+                         .katso = [&] { LookAt(g, "Se on mun mummoni kuka muni mun mammani..."); },
+                         .kayta = [&] { UseItemOn(g, "No en käytä!", kGrandmaItems); },
+                         .puhu = [&] { TalkToGrandma(g); },
+                     });
+}
+
+void SetUpHouse(Game& g) {
+    GameState& s = g.s;
+    g.SetStatus("Oikealla napilla liikutaan ja vasemmalla valitan toiminto ja kohde.");
+    StartRoom(g, {.room = kRoomPapanTalo,
+                  .background = "background\\PapanTalo.bmp",
+                  .heroX = 70,
+                  .heroY = 230,
+                  .walkMinX = 0,
+                  .walkMaxX = 556});
+    g.SetSprite(
+        1, {"animation\\mvaari0.bmp", "animation\\mvaari1.bmp", "animation\\mvaari3.bmp", "animation\\mvaari2.bmp"},
+        {"animation\\vaari0.bmp", "animation\\vaari1.bmp", "animation\\vaari3.bmp", "animation\\vaari2.bmp"});
+    g.SetSpriteVisible(1, 1);
+    s.SpriteX[1] = 520;
+    s.SpriteY[1] = 260;
+    g.SetSprite(2,
+                {"animation\\mkello.bmp", "animation\\mkello2.bmp", "animation\\mkello.bmp", "animation\\mkello3.bmp"},
+                {"animation\\kello.bmp", "animation\\kello2.bmp", "animation\\kello.bmp", "animation\\kello3.bmp"});
+    g.SetSpriteVisible(2, 1);
+    s.SpriteX[2] = 697;
+    s.SpriteY[2] = 144;
+    g.RefreshScreen();
+    g.ClearClick();
+}
+
+}  // namespace
+
+void PapanTalo(Game& g) {
+    GameState& s = g.s;
+    SetUpHouse(g);
+    for (;;) {
+        s.ClickX = 0;
+        s.ClickY = 0;
+        g.DoEvents();
+        if (g.ClickIn(kGrandpa)) Grandpa(g);
+        if (g.ClickIn(kGrandma)) Grandma(g);
+        TestExits(g, {{kWayOut, [&] { LeaveHouse(g); }}});
+    }
+}
+
+}  // namespace kol
