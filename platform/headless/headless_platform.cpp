@@ -267,6 +267,7 @@ VideoControl& HeadlessPlatform::video(Form& form, int x, int y, int w, int h) {
             config_.clipLength,
             [this](const std::string& line) { reportMediaError(line); },
             [this](const std::string& line) { videoLog_.push_back(line); },
+            [this](std::int64_t at) { events_.post(at, [] {}); },
         });
     }
     slot->place(x, y, w, h);

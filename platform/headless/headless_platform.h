@@ -52,6 +52,9 @@ public:
     // Runs until `pred` holds, checked here each time the game is about to wait and after
     // each yield, for at most `maxVirtualMs` of virtual time. True when it held.
     bool runUntil(const std::function<bool()>& pred, std::int64_t maxVirtualMs);
+    // Unwinds a game still running (its waits throw) and joins its thread, so that the
+    // game's objects can be destroyed before the platform.
+    void stop() { game_.shutdown(); }
     // gameMain returned or threw ProgramEnd.
     bool finished() const { return finished_; }
     std::optional<int> exitCode() const { return exitCode_; }

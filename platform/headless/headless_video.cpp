@@ -22,7 +22,11 @@ void HeadlessVideo::command(const std::string& cmd) {
                           (file.empty() ? " (tiedosto puuttuu)" : " (tiedostoa ei voi avata)"));
         }
     } else if (cmd == "play") {
-        if (length_ > 0 && !playStart_) playStart_ = hooks_.now() - stoppedAt_;
+        if (length_ > 0 && !playStart_) {
+            playStart_ = hooks_.now() - stoppedAt_;
+            // Waits on the clip test its position after a yield: make sure one runs at its end.
+            if (hooks_.wakeAt) hooks_.wakeAt(*playStart_ + length_);
+        }
     } else if (cmd == "stop") {
         stoppedAt_ = position();
         playStart_.reset();

@@ -18,6 +18,8 @@ struct HeadlessVideoHooks {
     std::function<std::optional<std::int32_t>(const std::filesystem::path&)> clipLength;
     std::function<void(const std::string&)> report;
     std::function<void(const std::string&)> log;
+    // Asks the platform to wake the game at a virtual time (the clip's end).
+    std::function<void(std::int64_t)> wakeAt;
 };
 
 class HeadlessVideo : public VideoControl {
