@@ -15,8 +15,8 @@ struct StereoBuffer {
 
     std::size_t frames() const { return left.size(); }
     double seconds() const { return static_cast<double>(frames()) / rate; }
-    // Adds `other` scaled by `gain`, starting at frame 0.
-    void mixIn(const StereoBuffer& other, float gain);
+    // Adds `other` scaled by `gain`, its first frame at `startSeconds`.
+    void mixIn(const StereoBuffer& other, float gain, double startSeconds = 0);
 };
 
 enum class Wave { Sine, Triangle, Square, Saw, Organ };
@@ -44,6 +44,7 @@ struct Note {
     double length;  // seconds the key is held; the release follows
     double midi;    // 69 = A4 = 440 Hz
     double velocity = 1.0;
+    double bend = 0;  // semitones the pitch slides by over the held length
 };
 
 double midiToHz(double midi);

@@ -10,11 +10,13 @@ namespace mediagen::synth {
 StereoBuffer::StereoBuffer(double seconds, int sampleRate)
     : left(static_cast<std::size_t>(std::ceil(seconds * sampleRate))), right(left.size()), rate(sampleRate) {}
 
-void StereoBuffer::mixIn(const StereoBuffer& other, float gain) {
-    const std::size_t n = std::min(frames(), other.frames());
+void StereoBuffer::mixIn(const StereoBuffer& other, float gain, double startSeconds) {
+    const auto offset = static_cast<std::size_t>(std::max(0.0, startSeconds) * rate);
+    if (offset >= frames()) return;
+    const std::size_t n = std::min(frames() - offset, other.frames());
     for (std::size_t i = 0; i < n; ++i) {
-        left[i] += gain * other.left[i];
-        right[i] += gain * other.right[i];
+        left[offset + i] += gain * other.left[i];
+        right[offset + i] += gain * other.right[i];
     }
 }
 

@@ -88,6 +88,7 @@ void renderNote(StereoBuffer& into, const Instrument& ins, const Note& note) {
             coefficient = onePoleCoefficient(ins.cutoffHz + sweep, rate);
         }
         double hz = baseHz;
+        if (note.bend != 0) hz *= std::pow(2.0, note.bend * std::min(1.0, t / note.length) / 12.0);
         if (ins.vibratoCents > 0 && t > ins.vibratoDelay) {
             const double depth = std::min(1.0, (t - ins.vibratoDelay) * 4.0) * ins.vibratoCents;
             hz *= std::pow(2.0, depth * std::sin(kTwoPi * ins.vibratoHz * t) / 1200.0);
