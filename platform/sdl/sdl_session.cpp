@@ -15,6 +15,9 @@ SdlSession::SdlSession() {
     // A click that activates a window is a click the game sees, as on the original desktop.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // A few frames a second go to the window through shared memory; an OpenGL framebuffer
+    // would cost more than it saves (and runs in software under Xvfb).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("SDL ei käynnistynyt: ") + SDL_GetError());
     SDL_StopTextInput();

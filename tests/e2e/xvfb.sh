@@ -40,14 +40,24 @@ stop_xvfb() {
   fi
 }
 
-# wait_for_window NAME: prints the id of the first visible window whose name is NAME.
+# window_named NAME: the id of a top-level window whose title is exactly NAME, if any. (The
+# window system's message boxes title themselves in UTF8_STRING, which xdotool search misses.)
+window_named() {
+  xwininfo -root -children 2>/dev/null | awk -v want="\"$1\":" '
+    { name = $0; sub(/^ *0x[0-9a-f]+ /, "", name); sub(/ \(.*$/, "", name); if (name == want) { print $1; exit } }'
+}
+
+# wait_for_window NAME: prints the id of the window titled NAME once it is mapped.
 wait_for_window() {
   tries=0
   while :; do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
+    id=$(window_named "$1")
+    if [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q "IsViewable"; then
+      echo "$id"
+      return 0
+    fi
     tries=$((tries + 1))
-    [ "$tries" -lt 100 ] || return 1
+    [ "$tries" -lt 100 ] || { echo "no window titled '$1'" >&2; return 1; }
     sleep 0.1
   done
 }

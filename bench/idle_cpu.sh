@@ -1,0 +1,31 @@
+#!/bin/bash
+# CPU use of a program left idle in a real window: starts it under Xvfb, lets it settle, then
+# prints its CPU time over IDLE_SECONDS (default 30) in % of one core, from the utime and
+# stime of /proc/<pid>/stat. Goal: at most 1 %.
+#
+#   bench/idle_cpu.sh [PROGRAM [ARGS...]]      (default: build/game/kolmurska)
+set -u
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+SECONDS_IDLE=${IDLE_SECONDS:-30}
+SETTLE=${IDLE_SETTLE_SECONDS:-3}
+if [ $# -eq 0 ]; then set -- "$ROOT/build/game/kolmurska"; fi
+. "$ROOT/tests/e2e/xvfb.sh"
+
+export LANG=C.UTF-8 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+start_xvfb 1024x768x24 || exit 1
+(cd "$(dirname "$1")" && exec "$@" >/dev/null 2>&1) &
+pid=$!
+trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; stop_xvfb' EXIT
+
+# utime + stime of the process, in clock ticks.
+cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$pid/stat"; }
+
+sleep "$SETTLE"
+kill -0 "$pid" 2>/dev/null || { echo "the program ended before the measurement" >&2; exit 1; }
+start=$(cpu_ticks)
+sleep "$SECONDS_IDLE"
+kill -0 "$pid" 2>/dev/null || { echo "the program ended during the measurement" >&2; exit 1; }
+end=$(cpu_ticks)
+hz=$(getconf CLK_TCK)
+awk -v t="$((end - start))" -v hz="$hz" -v s="$SECONDS_IDLE" -v prog="$(basename "$1")" \
+  'BEGIN { printf "%s idle for %d s: %.2f %% of one core\n", prog, s, 100 * t / hz / s }'

@@ -1,0 +1,157 @@
+#!/bin/bash
+# The real window under Xvfb, as a person meets it: the caption and client size, real clicks
+# and keys sent with xdotool, the message boxes answered with Return and Esc, the help viewer,
+# SIGTERM. Screenshots go to <build>/e2e-shots/.
+#
+#   test_window.sh GAME_DIR BUILD_DIR [PROGRAM]
+#
+# PROGRAM defaults to the probe program built beside this script.
+set -u
+BUILD_DIR=$(cd "$2" && pwd)
+PROGRAM=${3:-$BUILD_DIR/tests/e2e/kol_window_probe}
+SHOTS=$BUILD_DIR/e2e-shots
+CAPTION="Kolmurska - versio 0.9.2 beta."
+. "$(dirname "$0")/xvfb.sh"
+
+export LANG=C.UTF-8 SDL_AUDIODRIVER=dummy
+WORK=$(mktemp -d)
+LOG=$WORK/probe.log
+failures=0
+probe_pid=""
+
+cleanup() {
+  [ -n "$probe_pid" ] && kill -9 "$probe_pid" 2>/dev/null
+  stop_xvfb
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+# expect LINE: waits up to 5 s for LINE to appear in the probe's log.
+expect() {
+  for _ in $(seq 50); do
+    grep -qxF -- "$1" "$LOG" && return 0
+    sleep 0.1
+  done
+  fail "expected the line '$1'"
+}
+
+start_probe() {
+  : >"$LOG"
+  "$PROGRAM" --help "$WORK/vempu.HLP" >"$LOG" 2>&1 &
+  probe_pid=$!
+  WID=$(wait_for_window "$CAPTION") || { fail "the window '$CAPTION' did not appear"; exit 1; }
+  expect "shown 15360 11520"
+}
+
+# pixel_at FILE X Y: the colour of a screenshot's pixel as "srgb(r,g,b)".
+pixel_at() { convert "$1" -format "%[pixel:p{$2,$3}]" info: 2>/dev/null; }
+
+# answer_box KEY LINE: presses KEY in the message box now open and expects LINE.
+answer_box() {
+  box=$(wait_for_window "Kolmurska") || { fail "no message box"; return; }
+  xdotool windowfocus --sync "$box" key "$1"
+  expect "$2"
+}
+
+printf '# Ohje\n\nOikealla napilla liikutaan.\n' >"$WORK/vempu.HLP"
+for i in $(seq 80); do echo "Rivi $i: äiti ja öljy" >>"$WORK/vempu.HLP"; done
+mkdir -p "$SHOTS"
+start_xvfb 1024x768x24 || exit 1
+start_probe
+
+# The window: caption, client size, centred on the 1024 x 768 screen.
+info=$(xwininfo -id "$WID")
+grep -qF "\"$CAPTION\"" <<<"$info" || fail "caption: $info"
+grep -q "Width: 794$" <<<"$info" || fail "client width is not 794"
+grep -q "Height: 572$" <<<"$info" || fail "client height is not 572"
+grep -q "Absolute upper-left X:  115$" <<<"$info" || fail "not centred across"
+grep -q "Absolute upper-left Y:  98$" <<<"$info" || fail "not centred down"
+
+# Clicks on the free area with each button, and on the label (which takes the press).
+while read -r button game x y; do
+  xdotool mousemove --window "$WID" "$x" "$y" click "$button"
+  expect "mousedown $game $x $y"
+  expect "mouseup $game $x $y"
+done <<'CLICKS'
+1 1 100 200
+3 2 300 50
+2 4 700 450
+CLICKS
+xdotool mousemove --window "$WID" 222 542 click 1
+expect "labeldown OTA 1"
+expect "labelup OTA 1"
+grep -q "^mousedown 1 222 542$" "$LOG" && fail "a press on the label reached the form"
+
+# Keys and the codes the game receives.
+xdotool windowfocus --sync "$WID"
+while read -r key code shift; do
+  xdotool key "$key"
+  expect "keydown $code $shift"
+done <<'KEYS'
+F2 113 0
+F3 114 0
+Return 13 0
+space 32 0
+a 65 0
+shift+z 90 1
+5 53 0
+Left 37 0
+Down 40 0
+F12 123 0
+KEYS
+
+sleep 0.3
+import -window root "$SHOTS/window.png"
+[ "$(pixel_at "$SHOTS/window.png" 140 660)" = "srgb(128,0,0)" ] || fail "the bar is not shown at the window's bottom"
+
+# Message boxes: Return answers the first button, Esc answers "Ei".
+xdotool windowfocus --sync "$WID" key m
+box=$(wait_for_window "Kolmurska") && sleep 0.3 && import -window root "$SHOTS/question.png"
+answer_box Return "answer Yes"
+xdotool windowfocus --sync "$WID" key m
+answer_box Escape "answer No"
+xdotool windowfocus --sync "$WID" key i
+answer_box Return "answer Ok"
+
+# The help viewer scrolls and closes with Esc; a missing help file is refused with a notice.
+xdotool windowfocus --sync "$WID" key h
+if help=$(wait_for_window "Kolmurska - Apua"); then
+  sleep 0.3
+  import -window root "$SHOTS/help.png"
+  xdotool windowfocus --sync "$help" key Next
+  sleep 0.3
+  import -window root "$SHOTS/help-scrolled.png"
+  cmp -s "$SHOTS/help.png" "$SHOTS/help-scrolled.png" && fail "PageDown did not scroll the help"
+  xdotool windowfocus --sync "$help" key Escape
+  expect "help shown"
+else
+  fail "the help viewer did not open"
+fi
+rm "$WORK/vempu.HLP"
+xdotool windowfocus --sync "$WID" key h
+box=$(wait_for_window "Kolmurska") && sleep 0.3 && import -window root "$SHOTS/help-missing.png"
+answer_box Return "help refused"
+
+# SIGTERM ends the program cleanly, also while a message box waits.
+kill -TERM "$probe_pid"
+wait "$probe_pid"
+rc=$?
+[ "$rc" -eq 0 ] || fail "SIGTERM: exit code $rc"
+expect "end 0"
+start_probe
+xdotool windowfocus --sync "$WID" key m
+wait_for_window "Kolmurska" >/dev/null
+kill -TERM "$probe_pid"
+wait "$probe_pid"
+rc=$?
+[ "$rc" -eq 0 ] || fail "SIGTERM during a message box: exit code $rc"
+probe_pid=""
+
+if [ "$failures" -ne 0 ]; then
+  echo "--- probe log ---" >&2
+  cat "$LOG" >&2
+  exit 1
+fi
+echo "real window: all checks passed"
