@@ -4,17 +4,36 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <fstream>
 #include <system_error>
 
 #include "platform/av/audio_device.h"
 #include "platform/av/av_events.h"
 #include "platform/av/av_log.h"
+#include "platform/av/wav_header.h"
 
 namespace kol {
 namespace {
 
-// Larger files are not music tracks; refuse them before decoding.
-constexpr std::uintmax_t kMaxTrackBytes = std::uintmax_t(256) << 20;
+// Larger or longer files are not music tracks; refuse them before decoding.
+constexpr std::uintmax_t kMaxTrackBytes = std::uintmax_t(128) << 20;
+constexpr std::int32_t kMaxTrackMs = 15 * 60 * 1000;
+
+std::optional<std::vector<std::uint8_t>> readTrackFile(const std::filesystem::path& file, std::string& error) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec || size > kMaxTrackBytes) {
+        error = ec ? ec.message() : "file too large";
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes(size);
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size))) {
+        error = "cannot read the file";
+        return std::nullopt;
+    }
+    return bytes;
+}
 
 std::vector<SdlMusicPlayer*>& livePlayers() {
     static std::vector<SdlMusicPlayer*> players;
@@ -71,13 +90,9 @@ void SdlMusicPlayer::open() {
 }
 
 bool SdlMusicPlayer::loadTrack(const std::filesystem::path& file, std::string& error) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(file, ec);
-    if (ec || size > kMaxTrackBytes) {
-        error = ec ? ec.message() : "file too large";
-        return false;
-    }
-    SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+    auto bytes = readTrackFile(file, error);
+    if (!bytes || !prepareWavForDecoder(*bytes, kMaxTrackMs, error)) return false;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
     const auto length = rw ? (audio::active() ? loadChunk(rw) : measureSilently(rw)) : std::nullopt;
     if (!length) {
         error = SDL_GetError();

@@ -19,6 +19,10 @@ constexpr std::uint16_t kExtensible = 0xFFFE;
 // A file of nothing but tiny chunks would otherwise be walked byte by byte.
 constexpr int kMaxChunks = 4096;
 
+void putLe32(std::uint8_t* p, std::uint64_t v) {
+    for (int i = 0; i < 4; ++i) p[i] = std::uint8_t(v >> (8 * i));
+}
+
 std::uint16_t le16(const std::uint8_t* p) { return std::uint16_t(p[0] | (p[1] << 8)); }
 std::uint32_t le32(const std::uint8_t* p) {
     return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) |
@@ -57,6 +61,32 @@ std::optional<Format> parseFormat(const std::uint8_t* p, std::uint32_t size) {
     return f;
 }
 
+// Calls visit(bodyOffset, id, declaredSize) for each chunk after the RIFF header that starts
+// before `end`; stops early, returning false, when a read fails or visit returns false.
+template <typename Visit>
+bool forEachChunk(const ByteSource& src, std::uint64_t end, Visit visit) {
+    std::uint64_t pos = 12;
+    for (int n = 0; n < kMaxChunks && pos + 8 <= end; ++n) {
+        std::array<std::uint8_t, 8> head{};
+        if (!src.read(pos, head.data(), head.size())) return false;
+        const std::uint32_t size = le32(head.data() + 4);
+        if (!visit(pos + 8, head.data(), size)) return false;
+        pos += 8 + std::uint64_t(size) + (size & 1u);
+    }
+    return true;
+}
+
+ByteSource spanSource(std::span<const std::uint8_t> bytes) {
+    ByteSource src;
+    src.size = bytes.size();
+    src.read = [bytes](std::uint64_t offset, void* dst, std::size_t n) {
+        if (offset > bytes.size() || n > bytes.size() - offset) return false;
+        std::memcpy(dst, bytes.data() + offset, n);
+        return true;
+    };
+    return src;
+}
+
 bool readChunks(const ByteSource& src, Chunks& out) {
     std::array<std::uint8_t, 12> riff{};
     if (src.size < riff.size() || !src.read(0, riff.data(), riff.size())) return false;
@@ -65,29 +95,25 @@ bool readChunks(const ByteSource& src, Chunks& out) {
     const std::uint64_t riffEnd = std::uint64_t(le32(riff.data() + 4)) + 8;
     const std::uint64_t end = (riffEnd > 12 && riffEnd < src.size) ? riffEnd : src.size;
 
-    std::uint64_t pos = 12;
-    for (int n = 0; n < kMaxChunks && pos + 8 <= end; ++n) {
-        std::array<std::uint8_t, 8> head{};
-        if (!src.read(pos, head.data(), head.size())) return false;
-        const std::uint32_t size = le32(head.data() + 4);
-        const std::uint64_t body = pos + 8;
+    const bool whole = forEachChunk(src, end, [&](std::uint64_t body, const std::uint8_t* id, std::uint32_t size) {
         const std::uint64_t available = std::min<std::uint64_t>(size, end - body);
-        if (std::memcmp(head.data(), "fmt ", 4) == 0 && !out.format) {
+        if (std::memcmp(id, "fmt ", 4) == 0 && !out.format) {
             if (available < size || size > 1024) return false;
             std::array<std::uint8_t, 1024> buf{};
             if (!src.read(body, buf.data(), size)) return false;
             out.format = parseFormat(buf.data(), size);
-            if (!out.format) return false;
-        } else if (std::memcmp(head.data(), "fact", 4) == 0 && size >= 4 && available >= 4) {
+            return out.format.has_value();
+        }
+        if (std::memcmp(id, "fact", 4) == 0 && size >= 4 && available >= 4) {
             std::array<std::uint8_t, 4> buf{};
             if (!src.read(body, buf.data(), buf.size())) return false;
             out.factFrames = le32(buf.data());
-        } else if (std::memcmp(head.data(), "data", 4) == 0 && !out.dataBytes) {
+        } else if (std::memcmp(id, "data", 4) == 0 && !out.dataBytes) {
             out.dataBytes = available;
         }
-        pos = body + std::uint64_t(size) + (size & 1u);
-    }
-    return out.format && out.dataBytes;
+        return true;
+    });
+    return whole && out.format && out.dataBytes;
 }
 
 // Frames in `bytes` of an ADPCM stream whose blocks open with `headerBytes` per channel
@@ -145,15 +171,23 @@ std::optional<std::int32_t> wavLengthMs(const ByteSource& source) {
     return std::int32_t(ms);
 }
 
-std::optional<std::int32_t> wavLengthMs(std::span<const std::uint8_t> bytes) {
-    ByteSource src;
-    src.size = bytes.size();
-    src.read = [bytes](std::uint64_t offset, void* dst, std::size_t n) {
-        if (offset > bytes.size() || n > bytes.size() - offset) return false;
-        std::memcpy(dst, bytes.data() + offset, n);
+std::optional<std::int32_t> wavLengthMs(std::span<const std::uint8_t> bytes) { return wavLengthMs(spanSource(bytes)); }
+
+bool prepareWavForDecoder(std::span<std::uint8_t> bytes, std::int32_t maxMs, std::string& error) {
+    const std::uint64_t size = bytes.size();
+    if (size < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
+        error = "not a WAV file";
+        return false;
+    }
+    if (le32(bytes.data() + 4) > size - 8) putLe32(bytes.data() + 4, size - 8);
+    forEachChunk(spanSource(bytes), size, [&](std::uint64_t body, const std::uint8_t*, std::uint32_t declared) {
+        if (declared > size - body) putLe32(bytes.data() + body - 4, size - body);
         return true;
-    };
-    return wavLengthMs(src);
+    });
+    const auto ms = wavLengthMs(std::span<const std::uint8_t>(bytes));
+    if (!ms) error = "not a WAV file we can play";
+    else if (*ms > maxMs) error = "longer than " + std::to_string(maxMs / 60000) + " minutes";
+    return ms && *ms <= maxMs;
 }
 
 }  // namespace kol

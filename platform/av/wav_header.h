@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 
 namespace kol {
 
@@ -20,5 +21,10 @@ struct ByteSource {
 // IEEE float, A-law, mu-law, IMA ADPCM, MS ADPCM (plain or in an extensible header).
 std::optional<std::int32_t> wavLengthMs(const ByteSource& source);
 std::optional<std::int32_t> wavLengthMs(std::span<const std::uint8_t> bytes);
+
+// Readies a WAV file's bytes for a decoder that trusts the sizes it is given: every chunk
+// size that runs past the end of the file is cut to what is there. The result must also be
+// a WAV we can measure and no longer than `maxMs`; otherwise false with `error` set.
+bool prepareWavForDecoder(std::span<std::uint8_t> bytes, std::int32_t maxMs, std::string& error);
 
 }  // namespace kol

@@ -168,3 +168,43 @@ TEST(WavFile, UnreadableFilesHaveNoLength) {
 
 }  // namespace
 }  // namespace kol
+
+namespace kol {
+namespace {
+
+std::uint32_t declaredSizeAt(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 | std::uint32_t(b[at + 3]) << 24;
+}
+
+TEST(WavForDecoder, SizesPastTheEndAreCutToTheFile) {
+    // RIFF header, a 16-byte fmt chunk, a data chunk that claims a megabyte but holds 8000 bytes.
+    auto bytes = dataLongerThanFile();
+    std::string error;
+    ASSERT_TRUE(prepareWavForDecoder(bytes, 60000, error)) << error;
+    EXPECT_EQ(declaredSizeAt(bytes, 4), bytes.size() - 8);
+    EXPECT_EQ(declaredSizeAt(bytes, 12 + 8 + 16 + 4), 8000u);
+    EXPECT_EQ(wavLengthMs(std::span(bytes)), 500);
+}
+
+TEST(WavForDecoder, RefusesWhatTheProbeRefusesAndOverlongTracks) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        std::int32_t maxMs;
+        bool ok;
+    };
+    Case cases[] = {
+        {"fits", wav({}, 16000), 1000, true},
+        {"too_long", wav({}, 16000), 999, false},
+        {"garbage", std::vector<std::uint8_t>(100, 7), 1000, false},
+        {"zero_rate", wav({1, 1, 0, 2, 16, {}}, 100), 1000, false},
+    };
+    for (auto& c : cases) {
+        std::string error;
+        EXPECT_EQ(prepareWavForDecoder(c.bytes, c.maxMs, error), c.ok) << c.name;
+        EXPECT_EQ(error.empty(), c.ok) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace kol
