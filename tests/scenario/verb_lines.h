@@ -1,0 +1,69 @@
+#pragma once
+// Table-driven checks of a room: with a verb chosen, a left click on a point shows a line (or
+// none) and leaves the hero in the room; a click on an exit, under the up-arrow pointer,
+// leads to another room.
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "tests/support/game_fixture.h"
+
+namespace kol::test {
+
+using SetUp = std::function<void(GameState&)>;
+
+struct VerbLine {
+    std::string name;
+    int verb;
+    int x, y;
+    std::optional<std::string> line;  // nullopt: the click shows nothing
+    SetUp setup = {};
+};
+
+struct ExitCase {
+    std::string name;
+    int x, y;
+    int room;
+    SetUp setup = {};
+};
+
+inline std::ostream& operator<<(std::ostream& os, const VerbLine& c) { return os << c.name; }
+inline std::ostream& operator<<(std::ostream& os, const ExitCase& c) { return os << c.name; }
+
+inline std::string verbLineName(const ::testing::TestParamInfo<VerbLine>& info) { return info.param.name; }
+inline std::string exitCaseName(const ::testing::TestParamInfo<ExitCase>& info) { return info.param.name; }
+
+class VerbLineTest : public GameFixture, public ::testing::WithParamInterface<VerbLine> {
+protected:
+    void expectLineIn(int room) {
+        const VerbLine& c = GetParam();
+        startInRoom(room, c.setup);
+        if (c.verb != 0) pressVerb(c.verb);
+        std::string before = status();
+        std::size_t shownBefore = statusLines().size();
+        leftClick(c.x, c.y);
+        runFor(300);
+        if (c.line) {
+            EXPECT_EQ(status(), *c.line);
+        } else {
+            EXPECT_EQ(status(), before);
+            EXPECT_EQ(statusLines().size(), shownBefore);
+        }
+        EXPECT_EQ(this->room(), room);
+    }
+};
+
+class ExitTest : public GameFixture, public ::testing::WithParamInterface<ExitCase> {
+protected:
+    void expectExitFrom(int room) {
+        const ExitCase& c = GetParam();
+        startInRoom(room, c.setup);
+        moveTo(c.x, c.y);
+        EXPECT_EQ(game().form.cursor(), Cursor::UpArrow);
+        leftClick(c.x, c.y);
+        EXPECT_TRUE(waitFor([&] { return this->room() == c.room; }, 60000));
+    }
+};
+
+}  // namespace kol::test
