@@ -58,6 +58,11 @@ void FormWindows::hidden(Form& form) {
 
 void FormWindows::invalidated(Form& form) { invalidated_.insert(&form); }
 
+bool FormWindows::onScreen(const Form& form) const {
+    const Slot* slot = homeOf(form);
+    return slot && slot->view && frontIn(*slot) == &form;
+}
+
 Form* FormWindows::formIn(Uint32 windowId) const {
     if (framed_.view && framed_.view->id() == windowId) return frontIn(framed_);
     for (const auto& [form, slot] : borderless_)

@@ -36,6 +36,8 @@ public:
     void hidden(Form& form);
     void invalidated(Form& form);
 
+    // Whether the form is the one its window shows.
+    bool onScreen(const Form& form) const;
     // The form a window shows, or null.
     Form* formIn(Uint32 windowId) const;
     SDL_Window* windowOf(const Form& form) const;

@@ -62,7 +62,12 @@ bool SdlPlatform::somethingToRun() {
     return wake && *wake <= nowMs();
 }
 
-std::optional<std::int64_t> SdlPlatform::nextWakeUp() { return timers().nextWakeUp(); }
+std::optional<std::int64_t> SdlPlatform::nextWakeUp() {
+    const auto timer = timers().nextWakeUp();
+    const auto frame = nextVideoFrameDue();
+    if (timer && frame) return std::min(*timer, *frame);
+    return timer ? timer : frame;
+}
 
 void SdlPlatform::waitForSomething() {
     const auto wakeAt = nextWakeUp();

@@ -83,6 +83,7 @@ MusicPlayer& SdlPlatform::music() { return music_; }
 void SdlPlatform::unregisterForm(Form& form) {
     PlatformBase::unregisterForm(form);
     windows_.removed(form);
+    videos_.erase(&form);
 }
 
 void SdlPlatform::formShown(Form& form) {

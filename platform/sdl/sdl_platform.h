@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/av/ffmpeg_video.h"
 #include "platform/av/sdl_music_player.h"
 #include "platform/platform_base.h"
 #include "platform/sdl/cursors.h"
@@ -64,6 +65,12 @@ private:
     void closeRequested(Form* form);
     std::optional<std::int64_t> nextWakeUp();
     std::optional<VideoSnapshot> videoOf(Form& form);
+    std::optional<std::int64_t> nextVideoFrameDue();
+
+    struct VideoSlot {
+        std::unique_ptr<FfmpegVideo> control;
+        int x = 0, y = 0, width = 0, height = 0;
+    };
 
     // Sound stops before SDL ends.
     struct AudioShutdown {
@@ -73,6 +80,7 @@ private:
     SdlSession session_;
     AudioShutdown audioShutdown_;
     SdlMusicPlayer music_;
+    std::map<const Form*, VideoSlot> videos_;
     Options options_;
     double twipsPerPixel_;
     Cursors cursors_;
