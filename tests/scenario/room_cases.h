@@ -31,8 +31,11 @@ struct ExitCase {
 inline std::ostream& operator<<(std::ostream& os, const VerbLine& c) { return os << c.name; }
 inline std::ostream& operator<<(std::ostream& os, const ExitCase& c) { return os << c.name; }
 
-inline std::string verbLineName(const ::testing::TestParamInfo<VerbLine>& info) { return info.param.name; }
-inline std::string exitCaseName(const ::testing::TestParamInfo<ExitCase>& info) { return info.param.name; }
+// Names parameterised cases after their `name` field.
+template <class Case>
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
 
 class VerbLineTest : public GameFixture, public ::testing::WithParamInterface<VerbLine> {
 protected:
