@@ -25,7 +25,7 @@ void face(cairo_t* cr, const Face& f);
 // A simple standing person seen from the front: for crowds and far-away figures.
 struct Person {
     double cx, feetY, height;
-    Rgb top, bottom, hair;
+    Rgb top{}, bottom{}, hair{};
     Rgb skin = kSkin;
     bool skirt = false;
     double lookX = 0;
