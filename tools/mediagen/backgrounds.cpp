@@ -4,7 +4,7 @@
 namespace mediagen {
 
 void generateBackgrounds(const Out& out) {
-    for (auto draw : {room::drawGrandpasHouse, room::drawDentist, room::drawStageDoor, room::drawYard, room::drawBandRoom, room::drawAirportHall, room::drawStairs, room::drawWaitingHall, room::drawCave})
+    for (auto draw : {room::drawGrandpasHouse, room::drawDentist, room::drawStageDoor, room::drawYard, room::drawBandRoom, room::drawAirportHall, room::drawStairs, room::drawWaitingHall, room::drawCave, room::drawArchive})
         draw(out);
 }
 

@@ -1,0 +1,166 @@
+// The archive: the nerd's desk with his coffee cup, a screen on the wall, shelves of files,
+// the heavy archive door, and the cave's mouth back on the right.
+#include <cmath>
+#include <tuple>
+
+#include "tools/mediagen/backgrounds_kit.h"
+#include "tools/mediagen/backgrounds_people.h"
+#include "tools/mediagen/backgrounds_rooms.h"
+
+namespace mediagen::room {
+namespace {
+
+constexpr double kWallBase = 332;
+constexpr Rect kCup{385, 330, 421, 377};
+constexpr Rect kScreen{352, 76, 391, 126};
+constexpr Rect kDoor{425, 62, 600, 330};
+constexpr Rect kWayBack{760, 0, 800, 500};
+constexpr double kDeskTop = 374;
+
+void drawShelves(cairo_t* cr) {
+    rect(cr, {8, 60, 188, kWallBase});
+    fillInked(cr, hex(0x6A4A30), 3);
+    Rng rng(0xF11E);
+    const Rgb spines[] = {hex(0xC0392B), hex(0x2E6AA8), hex(0xE8C040), hex(0x3A8A4A), hex(0x8A4A9A), hex(0xE0E0E0)};
+    for (double y = 70; y < kWallBase - 20; y += 66) {
+        for (double x = 16; x < 178;) {
+            const double w = rng.uniform(10, 18), h = rng.uniform(40, 54);
+            rect(cr, {x, y + 56 - h, x + w, y + 56});
+            fillInked(cr, spines[rng.range(0, 5)], 1.5);
+            rect(cr, {x + 2, y + 60 - h, x + w - 2, y + 66 - h});
+            setColour(cr, hex(0xFFFFFF), 0.7);
+            cairo_fill(cr);
+            x += w + 1;
+        }
+        rect(cr, {8, y + 56, 188, y + 64});
+        fillInked(cr, hex(0x8A6440), 2);
+    }
+}
+
+void drawArchiveDoor(cairo_t* cr) {
+    const Rect& d = kDoor;
+    sign(cr, {d.l + 30, d.t, d.r - 30, d.t + 28}, "ARKISTO", hex(0x2A2A34), hex(0xFFD23A), 18);
+    const Rect body{d.l + 8, d.t + 36, d.r - 8, d.b};
+    // Warning stripes around a thick steel door with bolts and a wheel.
+    rect(cr, body);
+    fillInked(cr, hex(0xFFD23A), 3);
+    {
+        Saved saved(cr);
+        rect(cr, body);
+        cairo_clip(cr);
+        for (double x = body.l - body.h(); x < body.r; x += 24)
+            polygon(cr, {{x, body.b}, {x + 12, body.b}, {x + 12 + body.h(), body.t}, {x + body.h(), body.t}});
+        setColour(cr, hex(0x1C1C22));
+        cairo_fill(cr);
+    }
+    const Rect steel{body.l + 12, body.t + 12, body.r - 12, body.b};
+    rect(cr, steel);
+    fillInkedVertical(cr, hex(0xB8C0CC), hex(0x7A8494), steel.t, steel.b, 3);
+    for (double y = steel.t + 14; y < steel.b; y += 40) {
+        for (double x : {steel.l + 10, steel.r - 10}) {
+            ellipse(cr, x, y, 4, 4);
+            fillInked(cr, hex(0xD8DEE6), 1.5);
+        }
+    }
+    const double wx = steel.cx(), wy = steel.cy() - 4;
+    ellipse(cr, wx, wy, 40, 40);
+    fillInked(cr, hex(0x9AA2B0), 3);
+    for (int i = 0; i < 3; ++i) {
+        const double a = i * M_PI / 3;
+        inkLine(cr, wx - 34 * std::cos(a), wy - 34 * std::sin(a), wx + 34 * std::cos(a), wy + 34 * std::sin(a), 6,
+                hex(0x4A5262));
+    }
+    ellipse(cr, wx, wy, 30, 30);
+    setColour(cr, kInk);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    ellipse(cr, wx, wy, 9, 9);
+    fillInked(cr, hex(0xD02020), 2);
+}
+
+void drawScreen(cairo_t* cr) {
+    const Rect& s = kScreen;
+    // A wall arm holds a small screen glowing pink.
+    limb(cr, {{s.r + 30, s.cy() + 6}, {s.r + 4, s.cy() + 6}}, 6, hex(0x4A5262));
+    rect(cr, {s.r + 28, s.cy() - 8, s.r + 36, s.cy() + 20});
+    fillInked(cr, hex(0x4A5262), 2);
+    roundedRect(cr, s.l + 2, s.t + 2, s.w() - 4, s.h() - 4, 4);
+    fillInked(cr, hex(0x2A2A34), 2.5);
+    rect(cr, {s.l + 7, s.t + 7, s.r - 7, s.b - 10});
+    fillInkedVertical(cr, hex(0xFF9AC8), hex(0xD0508A), s.t, s.b, 1.5);
+    glow(cr, s.cx(), s.cy(), 40, hex(0xFF80C0), 0.3);
+    const double x = s.cx(), y = s.cy() - 2;
+    cairo_move_to(cr, x, y + 7);
+    cairo_curve_to(cr, x - 11, y - 1, x - 5, y - 10, x, y - 4);
+    cairo_curve_to(cr, x + 5, y - 10, x + 11, y - 1, x, y + 7);
+    setColour(cr, hex(0xFFFFFF));
+    cairo_fill(cr);
+}
+
+void drawDesk(cairo_t* cr) {
+    shadowUnder(cr, 390, 450, 90, 8, 0.4);
+    for (double x : {326.0, 452.0}) limb(cr, {{x, kDeskTop + 8}, {x, 448}}, 7, hex(0x4A5262));
+    rect(cr, {312, kDeskTop, 466, kDeskTop + 10});
+    fillInked(cr, hex(0xC8A070), 2.5);
+    // The keyboard under the nerd's hands and his coffee cup.
+    polygon(cr, {{318, kDeskTop}, {370, kDeskTop}, {366, kDeskTop - 6}, {322, kDeskTop - 6}});
+    fillInked(cr, hex(0xE0E0E8), 1.8);
+    const Rect& c = kCup;
+    for (double dx : {-4.0, 6.0}) {
+        cairo_move_to(cr, c.cx() + dx, c.t + 20);
+        cairo_curve_to(cr, c.cx() + dx - 6, c.t + 12, c.cx() + dx + 6, c.t + 8, c.cx() + dx, c.t + 2);
+        setColour(cr, hex(0xFFFFFF), 0.8);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    cairo_arc(cr, c.r - 10, c.t + 36, 8, -M_PI / 2, M_PI / 2);
+    setColour(cr, kInk);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    cairo_arc(cr, c.r - 10, c.t + 36, 8, -M_PI / 2, M_PI / 2);
+    setColour(cr, hex(0xFFFFFF));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    polygon(cr, {{c.l + 4, c.t + 22}, {c.r - 10, c.t + 22}, {c.r - 12, kDeskTop}, {c.l + 6, kDeskTop}});
+    fillInked(cr, hex(0xFFFFFF));
+    ellipse(cr, (c.l + c.r - 6) / 2, c.t + 23, (c.w() - 14) / 2, 3.5);
+    fillInked(cr, hex(0x5A3420), 1.5);
+    rect(cr, {c.l + 6, c.t + 32, c.r - 11, c.t + 38});
+    setColour(cr, hex(0xC02020));
+    cairo_fill(cr);
+}
+
+void drawCaveMouth(cairo_t* cr) {
+    cairo_move_to(cr, kWidth, 0);
+    cairo_line_to(cr, 770, 0);
+    for (double y = 0; y <= kHeight; y += 50) cairo_line_to(cr, 764 + 10 * std::sin(y * 0.07), y);
+    cairo_line_to(cr, kWidth, kHeight);
+    cairo_close_path(cr);
+    fillInkedVertical(cr, hex(0x3A2E36), hex(0x5A4A44), 0, kHeight, 3);
+    exitStrip(cr, kWayBack, Arrow::Right, hex(0xFFE080));
+}
+
+}  // namespace
+
+void drawArchive(const Out& out) {
+    Canvas c(kWidth, kHeight);
+    cairo_t* cr = c.cr();
+    wall(cr, {0, 0, kWidth, kWallBase}, hex(0x3E4A66), hex(0x56627E));
+    wallStripes(cr, {0, 0, kWidth, kWallBase}, hex(0xFFFFFF), 50, 0.03);
+    tileFloor(cr, kWallBase, hex(0x8A9A88), hex(0x6E7E6C), 360, 80);
+    skirting(cr, 0, kWidth, kWallBase, 8, hex(0x2A3448));
+    // A long fluorescent tube lights the room.
+    rect(cr, {250, 6, 560, 18});
+    fillInked(cr, hex(0xF0F8FF), 2);
+    glow(cr, 405, 20, 220, hex(0xE0F0FF), 0.2);
+    drawShelves(cr);
+    drawArchiveDoor(cr);
+    drawScreen(cr);
+    drawDesk(cr);
+    pottedPlant(cr, 660, kWallBase + 4, 1.0, hex(0xC8A070));
+    drawCaveMouth(cr);
+    vignette(cr, 0.35);
+    saveRoom(out, "arkisto.bmp", c);
+}
+
+}  // namespace mediagen::room
