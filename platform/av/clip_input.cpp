@@ -52,6 +52,9 @@ AVDictionary* containerLimits() {
     av_dict_set(&opts, "probesize", "2000000", 0);
     av_dict_set(&opts, "analyzeduration", "2000000", 0);  // microseconds
     av_dict_set(&opts, "max_streams", "16", 0);
+    // Clips are AVI files; other demuxers (playlists above all) could reach for other files.
+    av_dict_set(&opts, "format_whitelist", "avi", 0);
+    av_dict_set(&opts, "protocol_whitelist", "file", 0);
     return opts;
 }
 

@@ -195,6 +195,11 @@ TEST(BrokenClips, HaveLengthZeroAndOneLineEach) {
         {"broken_header_cut.avi", [](const auto& g) { return std::vector<std::uint8_t>(g.begin(), g.begin() + 100); }},
         {"broken_garbage.avi", [](const auto&) { return std::vector<std::uint8_t>(20000, 0x3C); }},
         {"broken_not_a_clip.avi", [](const auto&) { return test::readBytes(test::makeWav("tone.wav", "-b 16")); }},
+        // A playlist naming a good clip: nothing but the file itself is ever read.
+        {"broken_playlist.avi", [](const auto&) {
+             const std::string list = "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:1.5,\nclip_cinepak_pcm_s16le.avi\n#EXT-X-ENDLIST\n";
+             return std::vector<std::uint8_t>(list.begin(), list.end());
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
