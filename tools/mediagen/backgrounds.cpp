@@ -4,7 +4,9 @@
 namespace mediagen {
 
 void generateBackgrounds(const Out& out) {
-    for (auto draw : {room::drawGrandpasHouse, room::drawDentist, room::drawStageDoor, room::drawYard, room::drawBandRoom, room::drawAirportHall, room::drawStairs, room::drawWaitingHall, room::drawCave, room::drawArchive})
+    for (auto draw : {room::drawGrandpasHouse, room::drawTownMap, room::drawYard, room::drawDentist,
+                      room::drawStageDoor, room::drawBandRoom, room::drawAirportHall, room::drawStairs,
+                      room::drawWaitingHall, room::drawCave, room::drawArchive})
         draw(out);
 }
 
