@@ -53,7 +53,8 @@ void FormWindows::hidden(Form& form) {
     Slot* slot = const_cast<Slot*>(homeOf(form));
     if (!slot || !slot->view) return;
     slot->stale = true;
-    if (!frontIn(*slot)) slot->view->hide();
+    if (frontIn(*slot)) presentSlot(*slot);
+    else slot->view->hide();
 }
 
 void FormWindows::invalidated(Form& form) { invalidated_.insert(&form); }
