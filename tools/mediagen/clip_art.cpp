@@ -50,6 +50,14 @@ void fadeInOut(cairo_t* cr, double t, double length, double fadeSeconds) {
     cairo_paint(cr);
 }
 
+void cutThroughBlack(cairo_t* cr, double t, double at, double half) {
+    const double black = 1.0 - std::min(1.0, std::abs(t - at) / half);
+    if (black <= 0) return;
+    Saved saved(cr);
+    cairo_set_source_rgba(cr, 0, 0, 0, black);
+    cairo_paint(cr);
+}
+
 void flash(cairo_t* cr, double t, double start, double length) {
     if (t < start || t > start + length) return;
     Saved saved(cr);
@@ -73,7 +81,9 @@ void drawVempu(cairo_t* cr, const Figure& figure) {
     cairo_translate(cr, figure.x, figure.feetY);
     cairo_scale(cr, figure.facingLeft ? -scale : scale, scale);
     cairo_translate(cr, -hero::kWalkPointX, -hero::kFootRow);
-    hero::drawHero(cr, figure.walkFrame < 0 ? hero::standingPose() : hero::walkPose(figure.walkFrame % 6));
+    const hero::Pose pose = figure.walkFrame < 0 ? hero::standingPose() : hero::walkPose(figure.walkFrame % 6);
+    hero::drawHero(cr, pose);
+    if (figure.sunglasses && figure.walkFrame < 0) hero::drawSunglasses(cr, pose);
 }
 
 void drawVempuHead(cairo_t* cr, double cx, double cy, double radius, bool facingLeft) {

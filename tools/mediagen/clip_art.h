@@ -8,6 +8,17 @@
 
 namespace mediagen::clip {
 
+// Scenes are drawn in a 640 x 400 space, scaled to the clip's frame, so the game's usual
+// outline widths come out at half size like everything else.
+inline constexpr double kSceneScale = 0.5;
+class SceneSpace {
+public:
+    explicit SceneSpace(cairo_t* cr) : saved_(cr) { cairo_scale(cr, kSceneScale, kSceneScale); }
+
+private:
+    Saved saved_;
+};
+
 // 0 before `from`, 1 after `to`, a straight line between.
 double progress(double t, double from, double to);
 // Smooth start and stop for a 0..1 value.
@@ -19,6 +30,8 @@ double lerp(double a, double b, double x);
 void caption(cairo_t* cr, double t, double from, double to, const std::string& utf8);
 // Black over the whole frame at the start and the end of a clip.
 void fadeInOut(cairo_t* cr, double t, double length, double fadeSeconds = 0.5);
+// Black that rises to full just at `at` and clears again: a cut between two scenes.
+void cutThroughBlack(cairo_t* cr, double t, double at, double half = 0.25);
 // A flat white flash that fades away over `length` seconds from `start`.
 void flash(cairo_t* cr, double t, double start, double length);
 
@@ -27,6 +40,7 @@ struct Figure {
     double height = 90;           // from his soles to the top of his hair
     bool facingLeft = false;
     int walkFrame = -1;           // 0..5 while walking, -1 standing
+    bool sunglasses = false;      // only while standing
 };
 void drawVempu(cairo_t* cr, const Figure& figure);
 // His head alone, its centre at (cx, cy), `radius` the head's own radius.

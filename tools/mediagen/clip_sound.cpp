@@ -5,6 +5,7 @@
 
 #include "tools/mediagen/clip_encoder.h"
 #include "tools/mediagen/draw.h"
+#include "tools/mediagen/music_score.h"
 #include "tools/mediagen/synth_detail.h"
 
 namespace mediagen::clip {
@@ -91,6 +92,30 @@ void addCheer(synth::StereoBuffer& bed, double start, double length, std::uint64
                        rng.uniform(0.2, 0.45), 0.05, rng.next(), rng.uniform(-0.8, 0.8)});
     for (int i = 0; i < 3; ++i)
         addTone(bed, Tone::Whistle, start + rng.uniform(0, length * 0.7), rng.uniform(82, 88), 0.5, 0.6, 4);
+}
+
+void addBandRiff(synth::StereoBuffer& bed, double start, int bars, double gain) {
+    music::Song riff;
+    auto& s = riff.style;
+    s.bpm = 132;
+    s.lead = Instrument{Wave::Saw, {0.005, 0.2, 0.6, 0.06}, 0.3, 0.2, 0.5, 1800, 2500, 12};
+    s.comp = Instrument{Wave::Saw, {0.005, 0.3, 0.7, 0.08}, 0.12, -0.3, 0.5, 1500, 1500, 15};
+    s.bass = Instrument{Wave::Square, {0.004, 0.2, 0.6, 0.05}, 0.3, 0.0, 0.5, 500, 600};
+    s.bassPattern = "R R R R R R 8 R";
+    s.compPattern = "x - - x - - x -";
+    s.kick = "X.....x.X.......";
+    s.snare = "....X.......X...";
+    s.hat = "x.x.x.x.x.x.x.x.";
+    s.drumGain = 0.6;
+    riff.tailSeconds = 1.5;
+    const std::vector<std::string> lick = {"E4 . E4 G4 . E4 A4 G4", "E4 . E4 G4 . A4 B4 -", "C5 . C5 B4 . A4 G4 -",
+                                           "D5 . D5 C5 . B4 A4 -"};
+    for (int bar = 0; bar < bars; bar += 4) {
+        const std::vector<std::string> melody(lick.begin(), lick.begin() + std::min(4, bars - bar));
+        const char* chords[] = {"E5", "E5 E5", "E5 E5 C5", "E5 E5 C5 D5"};
+        riff.sections.push_back({chords[melody.size() - 1], melody, music::DrumMode::Full, bar + 4 >= bars, bar == 0});
+    }
+    bed.mixIn(music::renderSong(riff, bed.rate), static_cast<float>(gain), start);
 }
 
 std::vector<std::int16_t> finishSound(const synth::StereoBuffer& bed) { return synth::master(bed, -20.0, -1.5); }

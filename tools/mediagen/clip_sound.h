@@ -29,6 +29,9 @@ void addFootsteps(synth::StereoBuffer& bed, double start, int count, double inte
 void addBoo(synth::StereoBuffer& bed, double start, double length);
 void addCheer(synth::StereoBuffer& bed, double start, double length, std::uint64_t seed);
 
+// The band's rock riff (power chords, bass and drums), `bars` long from `start`.
+void addBandRiff(synth::StereoBuffer& bed, double start, int bars, double gain);
+
 // The finished track: every clip at the same loudness, peaks kept below full scale.
 std::vector<std::int16_t> finishSound(const synth::StereoBuffer& bed);
 

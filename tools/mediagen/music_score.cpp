@@ -273,7 +273,7 @@ Chord parseChord(const std::string& symbol) {
     static const Quality kQualities[] = {
         {"", {0, 4, 7}},        {"m", {0, 3, 7}},        {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}},
         {"maj7", {0, 4, 7, 11}}, {"6", {0, 4, 7, 9}},     {"sus4", {0, 5, 7}},  {"dim", {0, 3, 6}},
-        {"add9", {0, 4, 7, 14}},
+        {"add9", {0, 4, 7, 14}}, {"5", {0, 7, 12}},
     };
     int pc = 0;
     const std::size_t used = readRoot(symbol, pc);
