@@ -73,7 +73,7 @@ TEST_F(PictureStoreTest, BrokenFilesEmptyTheSurfaceAndAreReportedOnce) {
     } cases[] = {
         {"missing.bmp", "", true, "tiedosto puuttuu"},
         {"zero.bmp", "", false, "tiedosto on tyhjä"},
-        {"truncated.bmp", good.substr(0, good.size() / 2), false, "tiedosto on katkennut"},
+        {"truncated.bmp", good.substr(0, good.size() - 5), false, "tiedosto on katkennut"},
         {"header.bmp", good.substr(0, 20), false, "tiedosto on katkennut"},
         {"huge.bmp", huge, false, "kuvan koko on mahdoton"},
         {"zerowide.bmp", zeroWide, false, "kuvan koko on mahdoton"},
