@@ -3,13 +3,12 @@
 // the picture black wherever the mask is white).
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -29,44 +28,52 @@ struct Bmp {
     std::string error;                  // empty when the file was read
 };
 
-std::uint32_t le(const std::vector<std::uint8_t>& b, std::size_t at, int bytes) {
+std::uint32_t le(const std::uint8_t* at, int bytes) {
     std::uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | b[at + i];
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | at[i];
     return v;
+}
+
+std::vector<std::uint8_t> fileBytes(const fs::path& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    if (error) return {};
+    std::vector<std::uint8_t> bytes(size);
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) return {};
+    return bytes;
 }
 
 Bmp readBmp(const fs::path& path) {
     Bmp bmp;
-    std::ifstream file(path, std::ios::binary);
-    const std::vector<std::uint8_t> b{std::istreambuf_iterator<char>(file), {}};
-    if (!file.good() && !file.eof()) return bmp.error = "cannot read", bmp;
-    if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') return bmp.error = "not a BMP", bmp;
-    if (le(b, 2, 4) != b.size()) return bmp.error = "file size field disagrees with the file", bmp;
-    if (le(b, 14, 4) != 40 || le(b, 26, 2) != 1 || le(b, 30, 4) != 0)
+    const std::vector<std::uint8_t> file = fileBytes(path);
+    const std::uint8_t* b = file.data();
+    if (file.size() < 54 || b[0] != 'B' || b[1] != 'M') return bmp.error = "missing or not a BMP", bmp;
+    if (le(b + 2, 4) != file.size()) return bmp.error = "file size field disagrees with the file", bmp;
+    if (le(b + 14, 4) != 40 || le(b + 26, 2) != 1 || le(b + 30, 4) != 0)
         return bmp.error = "not an uncompressed BITMAPINFOHEADER bitmap", bmp;
-    bmp.width = static_cast<int>(le(b, 18, 4));
-    bmp.height = static_cast<int>(le(b, 22, 4));
-    bmp.bitsPerPixel = static_cast<int>(le(b, 28, 2));
+    bmp.width = static_cast<int>(le(b + 18, 4));
+    bmp.height = static_cast<int>(le(b + 22, 4));
+    bmp.bitsPerPixel = static_cast<int>(le(b + 28, 2));
     if (bmp.width <= 0 || bmp.height <= 0 || bmp.width > 4096 || bmp.height > 4096)
         return bmp.error = "unexpected dimensions", bmp;
     if (bmp.bitsPerPixel != 24 && bmp.bitsPerPixel != 8) return bmp.error = "neither 24-bit nor 8-bit", bmp;
-    const std::size_t colours = bmp.bitsPerPixel == 8 ? (le(b, 46, 4) ? le(b, 46, 4) : 256) : 0;
-    for (std::size_t i = 0; i < colours; ++i) bmp.palette.push_back(le(b, 54 + 4 * i, 3));
-    const std::size_t offset = le(b, 10, 4);
+    const std::size_t colours = bmp.bitsPerPixel == 8 ? (le(b + 46, 4) ? le(b + 46, 4) : 256) : 0;
+    const std::size_t offset = le(b + 10, 4);
     const std::size_t stride = ((std::size_t(bmp.width) * bmp.bitsPerPixel + 31) / 32) * 4;
-    if (colours > 256 || offset < 54 + 4 * colours || offset + stride * bmp.height > b.size())
+    if (colours > 256 || offset < 54 + 4 * colours || offset + stride * bmp.height > file.size())
         return bmp.error = "pixel data out of the file", bmp;
+    for (std::size_t i = 0; i < colours; ++i) bmp.palette.push_back(le(b + 54 + 4 * i, 3));
     bmp.pixels.resize(std::size_t(bmp.width) * bmp.height);
+    std::uint32_t* out = bmp.pixels.data();
     for (int y = 0; y < bmp.height; ++y) {
-        const std::size_t row = offset + stride * std::size_t(bmp.height - 1 - y);
-        for (int x = 0; x < bmp.width; ++x) {
-            std::uint32_t& px = bmp.pixels[std::size_t(y) * bmp.width + x];
+        const std::uint8_t* row = b + offset + stride * std::size_t(bmp.height - 1 - y);
+        for (int x = 0; x < bmp.width; ++x, ++out) {
             if (bmp.bitsPerPixel == 24) {
-                px = le(b, row + 3 * std::size_t(x), 3);
+                *out = row[3 * x] | (std::uint32_t(row[3 * x + 1]) << 8) | (std::uint32_t(row[3 * x + 2]) << 16);
             } else {
-                const std::size_t index = b[row + x];
-                if (index >= colours) return bmp.error = "palette index out of range", bmp;
-                px = bmp.palette[index];
+                if (row[x] >= colours) return bmp.error = "palette index out of range", bmp;
+                *out = bmp.palette[row[x]];
             }
         }
     }
@@ -188,6 +195,7 @@ TEST(MediaSet, EverySpriteFollowsTheMaskRule) {
 // Only part of each background is ever seen; a picture that is one flat colour there is
 // missing its art.
 TEST(MediaSet, BackgroundsAreDrawnWhereTheyAreSeen) {
+    std::vector<std::uint8_t> seen(1u << 24);  // one flag per 24-bit colour
     for (const std::string& path : kRooms) {
         SCOPED_TRACE(path);
         const Bmp bmp = readBmp(gameDir() / path);
@@ -195,9 +203,9 @@ TEST(MediaSet, BackgroundsAreDrawnWhereTheyAreSeen) {
             ADD_FAILURE() << "cannot read the background: " << bmp.error;
             continue;
         }
-        std::vector<std::uint32_t> seen(bmp.pixels.begin(), bmp.pixels.begin() + 500 * bmp.width);
-        std::sort(seen.begin(), seen.end());
-        const auto distinct = std::unique(seen.begin(), seen.end()) - seen.begin();
+        int distinct = 0;
+        for (std::size_t i = 0; i < 500u * bmp.width; ++i) distinct += !std::exchange(seen[bmp.pixels[i]], 1);
+        for (std::size_t i = 0; i < 500u * bmp.width; ++i) seen[bmp.pixels[i]] = 0;
         EXPECT_GT(distinct, 200) << "too few colours for a drawn room";
     }
 }
