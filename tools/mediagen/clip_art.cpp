@@ -65,6 +65,21 @@ void flash(cairo_t* cr, double t, double start, double length) {
     cairo_paint(cr);
 }
 
+void playStoryboard(cairo_t* cr, double t, double length, std::initializer_list<Scene> scenes,
+                    std::initializer_list<Caption> captions, double fadeSeconds) {
+    const Scene* current = std::data(scenes) + scenes.size() - 1;
+    for (const Scene& scene : scenes)
+        if (t < scene.until) {
+            current = &scene;
+            break;
+        }
+    current->draw(cr, t);
+    for (const Caption& c : captions) caption(cr, t, c.from, c.to, c.text);
+    for (const Scene& scene : scenes)
+        if (scene.cutHalf > 0 && scene.until < length) cutThroughBlack(cr, t, scene.until, scene.cutHalf);
+    fadeInOut(cr, t, length, fadeSeconds);
+}
+
 namespace {
 
 // The top of his hair in the hero's own block, found once from his standing pose.

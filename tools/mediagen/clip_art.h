@@ -2,6 +2,7 @@
 // Drawing shared by the cut-scene clips: timing curves, captions, fades and Vempu himself.
 #include <cairo.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "tools/mediagen/draw.h"
@@ -34,6 +35,20 @@ void fadeInOut(cairo_t* cr, double t, double length, double fadeSeconds = 0.5);
 void cutThroughBlack(cairo_t* cr, double t, double at, double half = 0.25);
 // A flat white flash that fades away over `length` seconds from `start`.
 void flash(cairo_t* cr, double t, double start, double length);
+
+// A clip told as scenes one after another, each cut to the next through black, with its
+// captions and a fade at both ends.
+struct Scene {
+    double until;  // seconds
+    void (*draw)(cairo_t* cr, double t);
+    double cutHalf = 0.25;  // half the length of the black cut that ends it; 0 = straight cut
+};
+struct Caption {
+    double from, to;
+    const char* text;
+};
+void playStoryboard(cairo_t* cr, double t, double length, std::initializer_list<Scene> scenes,
+                    std::initializer_list<Caption> captions, double fadeSeconds = 0.5);
 
 struct Figure {
     double x = 160, feetY = 180;  // where his walking point touches the ground

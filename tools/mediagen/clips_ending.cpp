@@ -236,17 +236,13 @@ synth::StereoBuffer endingSound() {
 }
 
 void drawEndingClip(cairo_t* cr, double t) {
-    if (t < kStage) drawBackstage(cr, t);
-    else if (t < kVictory) drawStage(cr, t);
-    else drawVictory(cr, t);
-    caption(cr, t, 0.4, 3.8, "Vempu laittaa CD:n bändin mankkaan...");
-    caption(cr, t, 4.3, 6.4, "Konsertti alkaa!");
-    caption(cr, t, 6.8, 9.4, "Mankasta soikin CD! Playback paljastuu!");
-    caption(cr, t, 9.6, 11.8, "Yleisö buuaa bändin pois lavalta!");
-    caption(cr, t, 12.4, 15.5, "Vempu teki sen!");
-    cutThroughBlack(cr, t, kStage);
-    cutThroughBlack(cr, t, kVictory);
-    fadeInOut(cr, t, kLength, 0.6);
+    playStoryboard(cr, t, kLength, {{kStage, drawBackstage}, {kVictory, drawStage}, {kLength, drawVictory}},
+                   {{0.4, 3.8, "Vempu laittaa CD:n bändin mankkaan..."},
+                    {4.3, 6.4, "Konsertti alkaa!"},
+                    {6.8, 9.4, "Mankasta soikin CD! Playback paljastuu!"},
+                    {9.6, 11.8, "Yleisö buuaa bändin pois lavalta!"},
+                    {12.4, 15.5, "Vempu teki sen!"}},
+                   0.6);
 }
 
 }  // namespace

@@ -146,15 +146,10 @@ void drawCave(cairo_t* cr, double t) {
 }
 
 void drawGateClip(cairo_t* cr, double t) {
-    if (t < kCorridor) drawGateScene(cr, t);
-    else if (t < kCave) drawCorridor(cr, t);
-    else drawCave(cr, t);
-    caption(cr, t, 0.4, 4.0, "Vempu livahtaa portista läpi...");
-    caption(cr, t, 4.4, 8.0, "...ja kiipeää salaisesta luukusta alas.");
-    caption(cr, t, 8.6, 11.7, "Luolassa on pimeää ja kosteaa...");
-    cutThroughBlack(cr, t, kCorridor);
-    cutThroughBlack(cr, t, kCave);
-    fadeInOut(cr, t, kLength, 0.5);
+    playStoryboard(cr, t, kLength, {{kCorridor, drawGateScene}, {kCave, drawCorridor}, {kLength, drawCave}},
+                   {{0.4, 4.0, "Vempu livahtaa portista läpi..."},
+                    {4.4, 8.0, "...ja kiipeää salaisesta luukusta alas."},
+                    {8.6, 11.7, "Luolassa on pimeää ja kosteaa..."}});
 }
 
 synth::StereoBuffer gateSound() {

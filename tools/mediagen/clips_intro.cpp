@@ -214,13 +214,10 @@ void drawStageDoor(cairo_t* cr, double t) {
 }
 
 void drawIntro(cairo_t* cr, double t) {
-    if (t < kCut) drawStreetScene(cr, t);
-    else drawStageDoor(cr, t);
-    caption(cr, t, 0.6, 4.8, "Kuuluisa rockbändi on tullut kaupunkiin!");
-    caption(cr, t, 5.2, 9.8, "Vempu haluaa päästä bändin koppiin!");
-    caption(cr, t, 10.4, 13.6, "Mutta ovella vahtii jättiläinen...");
-    cutThroughBlack(cr, t, kCut);
-    fadeInOut(cr, t, kLength, 0.5);
+    playStoryboard(cr, t, kLength, {{kCut, drawStreetScene}, {kLength, drawStageDoor}},
+                   {{0.6, 4.8, "Kuuluisa rockbändi on tullut kaupunkiin!"},
+                    {5.2, 9.8, "Vempu haluaa päästä bändin koppiin!"},
+                    {10.4, 13.6, "Mutta ovella vahtii jättiläinen..."}});
 }
 
 synth::StereoBuffer introSound() {

@@ -187,14 +187,10 @@ void drawBook(cairo_t* cr, double t) {
 }
 
 void drawLibraryClip(cairo_t* cr, double t) {
-    if (t >= kBookFrom && t < kBookTo) drawBook(cr, t);
-    else drawLibrary(cr, t);
-    caption(cr, t, 0.4, 4.0, "Vempu etsii kirjastosta tietoa heavystä.");
-    caption(cr, t, 4.6, 8.2, "Vanha kirja kertoo tien lentokentän portin taakse!");
-    caption(cr, t, 8.7, 11.8, "Nyt Vempu uskaltaa mennä portista!");
-    cutThroughBlack(cr, t, kBookFrom);
-    cutThroughBlack(cr, t, kBookTo);
-    fadeInOut(cr, t, kLength, 0.5);
+    playStoryboard(cr, t, kLength, {{kBookFrom, drawLibrary}, {kBookTo, drawBook}, {kLength, drawLibrary}},
+                   {{0.4, 4.0, "Vempu etsii kirjastosta tietoa heavystä."},
+                    {4.6, 8.2, "Vanha kirja kertoo tien lentokentän portin taakse!"},
+                    {8.7, 11.8, "Nyt Vempu uskaltaa mennä portista!"}});
 }
 
 synth::StereoBuffer librarySound() {

@@ -107,14 +107,11 @@ void drawInside(cairo_t* cr, double t) {
 }
 
 void drawPhotoClip(cairo_t* cr, double t) {
-    if (t >= kInside && t < kOutside) drawInside(cr, t);
-    else drawOutside(cr, t);
+    // The flash hides the cut back outside.
+    playStoryboard(cr, t, kLength, {{kInside, drawOutside, 0.15}, {kOutside, drawInside, 0}, {kLength, drawOutside}},
+                   {{0.3, 1.9, "Kolikko automaattiin..."}, {2.2, 4.1, "Hymyile!"}, {5.0, 6.8, "Valokuva on valmis!"}},
+                   0.4);
     flash(cr, t, kFlash, 0.5);
-    caption(cr, t, 0.3, 1.9, "Kolikko automaattiin...");
-    caption(cr, t, 2.2, 4.1, "Hymyile!");
-    caption(cr, t, 5.0, 6.8, "Valokuva on valmis!");
-    cutThroughBlack(cr, t, kInside, 0.15);
-    fadeInOut(cr, t, kLength, 0.4);
 }
 
 synth::StereoBuffer photoSound() {
