@@ -9,22 +9,15 @@ namespace {
 
 Pixel toPixel(Color c) { return rgb(c.r, c.g, c.b); }
 
-void fillRect(Surface& target, int x, int y, int w, int h, Pixel color) {
-    const int left = std::max(x, 0), top = std::max(y, 0);
-    const int right = std::min(x + w, target.width), bottom = std::min(y + h, target.height);
-    for (int row = top; row < bottom; ++row)
-        std::fill_n(&target.at(left, row), std::max(right - left, 0), color);
-}
-
 void paintBox(const PictureBox& box, Surface& frame) {
-    fillRect(frame, box.x(), box.y(), box.width(), box.height(), toPixel(box.backColor()));
+    fillRect(frame, box.x(), box.y(), box.width(), box.height(), box.backColor());
     if (!box.picture().empty())
         rasterCopy(frame, box.x(), box.y(), box.width(), box.height(), box.picture(), RasterOp::Copy);
 }
 
 void paintLabel(const Label& label, Fonts& fonts, Surface& frame) {
     const int x = label.formX(), y = label.formY();
-    if (!label.transparent()) fillRect(frame, x, y, label.width(), label.height(), toPixel(label.backColor()));
+    if (!label.transparent()) fillRect(frame, x, y, label.width(), label.height(), label.backColor());
     fonts.drawCaption(frame, x, y, label.font(), label.caption(), label.color());
 }
 
@@ -41,6 +34,13 @@ void mixSurface(std::uint64_t& seed, const Surface& s) {
 }
 
 }  // namespace
+
+void fillRect(Surface& target, int x, int y, int w, int h, Color color) {
+    const int left = std::max(x, 0), top = std::max(y, 0);
+    const int right = std::min(x + w, target.width), bottom = std::min(y + h, target.height);
+    for (int row = top; row < bottom; ++row)
+        std::fill_n(&target.at(left, row), std::max(right - left, 0), toPixel(color));
+}
 
 void paintForm(Form& form, const VideoLayer* video, Fonts& fonts, Surface& frame) {
     const Surface& image = form.image();

@@ -16,6 +16,9 @@ struct VideoLayer {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
+// Fills a rectangle of the target, clipped at its edges.
+void fillRect(Surface& target, int x, int y, int w, int h, Color color);
+
 // `frame` becomes the form's client size.
 void paintForm(Form& form, const VideoLayer* video, Fonts& fonts, Surface& frame);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/sdl/form_painter.h"
 #include "platform/sdl/window_view.h"
 
 namespace kol {
@@ -22,13 +23,6 @@ int clampTop(int top, int lineCount, int linesPerPage) {
     return std::clamp(top, 0, std::max(lineCount - linesPerPage, 0));
 }
 
-Pixel toPixel(Color c) { return rgb(c.r, c.g, c.b); }
-
-void fill(Surface& s, int x, int y, int w, int h, Color c) {
-    for (int row = std::max(y, 0); row < std::min(y + h, s.height); ++row)
-        for (int col = std::max(x, 0); col < std::min(x + w, s.width); ++col) s.at(col, row) = toPixel(c);
-}
-
 struct Layout {
     int lineHeight;
     int width;
@@ -39,23 +33,23 @@ struct Layout {
 void drawScrollBar(Surface& page, const Layout& layout, int top, int lineCount) {
     const int trackHeight = layout.height - 2 * kMargin;
     const int x = layout.width - kMargin / 2 - kScrollBarWidth;
-    fill(page, x, kMargin, kScrollBarWidth, trackHeight, kTrack);
+    fillRect(page, x, kMargin, kScrollBarWidth, trackHeight, kTrack);
     if (lineCount <= layout.linesPerPage()) return;
     const int thumbHeight = std::max(trackHeight * layout.linesPerPage() / lineCount, 8);
     const int travel = trackHeight - thumbHeight;
     const int maxTop = lineCount - layout.linesPerPage();
-    fill(page, x, kMargin + travel * top / maxTop, kScrollBarWidth, thumbHeight, kThumb);
+    fillRect(page, x, kMargin + travel * top / maxTop, kScrollBarWidth, thumbHeight, kThumb);
 }
 
 void drawPage(Surface& page, Fonts& fonts, const Layout& layout, const std::vector<HelpLine>& lines, int top) {
-    page.reset(layout.width, layout.height, toPixel(kPaper));
+    page.reset(layout.width, layout.height, rgb(kPaper.r, kPaper.g, kPaper.b));
     const int last = std::min(top + layout.linesPerPage(), int(lines.size()));
     for (int i = top; i < last; ++i) {
         const HelpLine& line = lines[std::size_t(i)];
         const int y = kMargin + (i - top) * layout.lineHeight;
         fonts.drawCaption(page, kMargin, y, FontSize::Pt12, line.text, line.isHeading ? kHeadingInk : kInk);
         if (line.isHeading)
-            fill(page, kMargin, y + layout.lineHeight - 2, fonts.width(FontSize::Pt12, line.text), 1, kHeadingInk);
+            fillRect(page, kMargin, y + layout.lineHeight - 2, fonts.width(FontSize::Pt12, line.text), 1, kHeadingInk);
     }
     drawScrollBar(page, layout, top, int(lines.size()));
 }

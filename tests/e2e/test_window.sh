@@ -39,7 +39,7 @@ expect() {
 
 start_probe() {
   : >"$LOG"
-  "$PROGRAM" --help "$WORK/vempu.HLP" >"$LOG" 2>&1 &
+  "$PROGRAM" --help "$WORK/vempu.HLP" --media "$WORK" >"$LOG" 2>&1 &
   probe_pid=$!
   WID=$(wait_for_window "$CAPTION") || { fail "the window '$CAPTION' did not appear"; exit 1; }
   expect "shown 15360 11520"
@@ -48,6 +48,9 @@ start_probe() {
 # pixel_at FILE X Y: the colour of a screenshot's pixel as "srgb(r,g,b)".
 pixel_at() { convert "$1" -format "%[pixel:p{$2,$3}]" info: 2>/dev/null; }
 
+# is_red "srgb(r,g,b)": true for a red that survived a lossy codec.
+is_red() { awk -F'[(,)]' '{ exit !($2 >= 230 && $3 <= 30 && $4 <= 30) }' <<<"$1"; }
+
 # answer_box KEY LINE: presses KEY in the message box now open and expects LINE.
 answer_box() {
   box=$(wait_for_window "Kolmurska") || { fail "no message box"; return; }
@@ -55,6 +58,8 @@ answer_box() {
   expect "$2"
 }
 
+ffmpeg -loglevel error -f lavfi -i color=c=red:s=320x200:r=10 -f lavfi -i sine=f=440:d=2 -t 2 \
+  -c:v mjpeg -q:v 3 -c:a pcm_s16le "$WORK/clip.avi" || fail "could not make the test clip"
 printf '# Ohje\n\nOikealla napilla liikutaan.\n' >"$WORK/vempu.HLP"
 for i in $(seq 80); do echo "Rivi $i: äiti ja öljy" >>"$WORK/vempu.HLP"; done
 mkdir -p "$SHOTS"
@@ -105,6 +110,14 @@ KEYS
 sleep 0.3
 import -window root "$SHOTS/window.png"
 [ "$(pixel_at "$SHOTS/window.png" 140 660)" = "srgb(128,0,0)" ] || fail "the bar is not shown at the window's bottom"
+
+# A clip plays in its rectangle of the window, with its sound, and its wait ends.
+xdotool windowfocus --sync "$WID" key v
+expect "clip started 2000"
+sleep 0.5
+import -window root "$SHOTS/clip.png"
+is_red "$(pixel_at "$SHOTS/clip.png" 379 272)" || fail "the clip's picture is not in its rectangle"
+expect "clip played 2000"
 
 # Message boxes: Return answers the first button, Esc answers "Ei".
 xdotool windowfocus --sync "$WID" key m

@@ -2,11 +2,11 @@
 // benchmark: one game-sized form with a bar, a label and a status line; it writes every
 // press, release and key it receives to stdout, one line each.
 //
-//   kol_window_probe [--idle] [--help FILE]
+//   kol_window_probe [--idle] [--help FILE] [--media DIR]
 //
 // Keys: M asks a Yes/No question, I shows an OK notice, H opens the help file, U toggles the
-// up-arrow pointer, Esc ends. --idle adds a 250 ms timer that redraws, like the game's
-// animation tick.
+// up-arrow pointer, V plays "clip.avi" of the media folder to its end, Esc ends. --idle adds
+// a 250 ms timer that redraws, like the game's animation tick.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -20,6 +20,7 @@ using namespace kol;
 struct Arguments {
     bool idle = false;
     std::filesystem::path helpFile;
+    std::filesystem::path mediaFolder;
 };
 
 Arguments parse(int argc, char** argv) {
@@ -28,6 +29,7 @@ Arguments parse(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--idle") args.idle = true;
         else if (arg == "--help" && i + 1 < argc) args.helpFile = argv[++i];
+        else if (arg == "--media" && i + 1 < argc) args.mediaFolder = argv[++i];
     }
     return args;
 }
@@ -101,6 +103,9 @@ private:
             case 'H':
                 std::printf("help %s\n", platform_.showHelp(args_.helpFile) ? "shown" : "refused");
                 break;
+            case 'V':
+                playClip();
+                break;
             case 'U':
                 form_.setCursor(form_.cursor() == Cursor::UpArrow ? Cursor::Default : Cursor::UpArrow);
                 break;
@@ -109,6 +114,17 @@ private:
             default:
                 break;
         }
+    }
+
+    // The cut-scene player's wait: events run until the clip has played out.
+    void playClip() {
+        VideoControl& video = platform_.video(form_, 104, 74, 320, 200);
+        video.setFileName("clip.avi");
+        video.command("open");
+        video.command("play");
+        std::printf("clip started %d\n", video.length());
+        while (video.position() != video.length()) platform_.doEvents();
+        std::printf("clip played %d\n", video.position());
     }
 
     SdlPlatform& platform_;
@@ -127,7 +143,7 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const Arguments args = parse(argc, argv);
     try {
-        SdlPlatform platform;
+        SdlPlatform platform({args.mediaFolder, {}, {}});
         Probe probe(platform, args);
         probe.start();
         for (;;) platform.doEvents();
