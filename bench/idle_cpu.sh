@@ -9,6 +9,9 @@ ROOT=$(cd "$(dirname "$0")/.." && pwd)
 SECONDS_IDLE=${IDLE_SECONDS:-30}
 SETTLE=${IDLE_SETTLE_SECONDS:-3}
 if [ $# -eq 0 ]; then set -- "$ROOT/build/game/kolmurska"; fi
+program=$(realpath "$1") || exit 1
+shift
+set -- "$program" "$@"
 . "$ROOT/tests/e2e/xvfb.sh"
 
 export LANG=C.UTF-8 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}

@@ -105,6 +105,8 @@ shift+z 90 1
 Left 37 0
 Down 40 0
 F12 123 0
+u 85 0
+u 85 0
 KEYS
 
 sleep 0.3
