@@ -1,21 +1,26 @@
 #include "platform/sdl/key_codes.h"
 
-#include <array>
 #include <utility>
 
 namespace kol {
 namespace {
 
-constexpr std::array<std::pair<SDL_Keycode, int>, 30> kNamedKeys{{
-    {SDLK_BACKSPACE, 8},   {SDLK_TAB, 9},       {SDLK_RETURN, 13},    {SDLK_KP_ENTER, 13},
-    {SDLK_LSHIFT, 16},     {SDLK_RSHIFT, 16},   {SDLK_LCTRL, 17},     {SDLK_RCTRL, 17},
-    {SDLK_LALT, 18},       {SDLK_RALT, 18},     {SDLK_PAUSE, 19},     {SDLK_CAPSLOCK, 20},
-    {SDLK_ESCAPE, 27},     {SDLK_SPACE, 32},    {SDLK_PAGEUP, 33},    {SDLK_PAGEDOWN, 34},
-    {SDLK_END, 35},        {SDLK_HOME, 36},     {SDLK_LEFT, 37},      {SDLK_UP, 38},
-    {SDLK_RIGHT, 39},      {SDLK_DOWN, 40},     {SDLK_INSERT, 45},    {SDLK_DELETE, 46},
-    {SDLK_KP_MULTIPLY, 106}, {SDLK_KP_PLUS, 107}, {SDLK_KP_MINUS, 109}, {SDLK_KP_PERIOD, 110},
-    {SDLK_KP_DIVIDE, 111}, {SDLK_NUMLOCKCLEAR, 144},
-}};
+// Keys without a run of neighbours, with the codes a Finnish keyboard gives them.
+constexpr std::pair<SDL_Keycode, int> kNamedKeys[] = {
+    {SDLK_BACKSPACE, 8},      {SDLK_TAB, 9},          {SDLK_RETURN, 13},        {SDLK_KP_ENTER, 13},
+    {SDLK_LSHIFT, 16},        {SDLK_RSHIFT, 16},      {SDLK_LCTRL, 17},         {SDLK_RCTRL, 17},
+    {SDLK_LALT, 18},          {SDLK_RALT, 18},        {SDLK_PAUSE, 19},         {SDLK_CAPSLOCK, 20},
+    {SDLK_ESCAPE, 27},        {SDLK_SPACE, 32},       {SDLK_PAGEUP, 33},        {SDLK_PAGEDOWN, 34},
+    {SDLK_END, 35},           {SDLK_HOME, 36},        {SDLK_LEFT, 37},          {SDLK_UP, 38},
+    {SDLK_RIGHT, 39},         {SDLK_DOWN, 40},        {SDLK_PRINTSCREEN, 44},   {SDLK_INSERT, 45},
+    {SDLK_DELETE, 46},        {SDLK_LGUI, 91},        {SDLK_RGUI, 92},          {SDLK_APPLICATION, 93},
+    {SDLK_KP_MULTIPLY, 106},  {SDLK_KP_PLUS, 107},    {SDLK_KP_MINUS, 109},     {SDLK_KP_PERIOD, 110},
+    {SDLK_KP_DIVIDE, 111},    {SDLK_NUMLOCKCLEAR, 144}, {SDLK_SCROLLLOCK, 145}, {SDLK_SEMICOLON, 186},
+    {SDLK_PLUS, 187},         {SDLK_EQUALS, 187},     {SDLK_COMMA, 188},        {SDLK_MINUS, 189},
+    {SDLK_PERIOD, 190},       {SDLK_SLASH, 191},      {SDLK_BACKQUOTE, 192},    {0xF6 /* ö */, 192},
+    {SDLK_LEFTBRACKET, 219},  {SDLK_BACKSLASH, 220},  {0xE5 /* å */, 221},      {0xE4 /* ä */, 222},
+    {SDLK_LESS, 226},
+};
 
 }  // namespace
 

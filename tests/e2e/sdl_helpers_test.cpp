@@ -19,6 +19,7 @@ TEST(SdlKeys, SdlKeysBecomeTheGamesCodes) {
         {SDLK_SPACE, 32},  {SDLK_a, 65},    {SDLK_z, 90},      {SDLK_0, 48},      {SDLK_9, 57},
         {SDLK_F1, 112},    {SDLK_F12, 123}, {SDLK_LEFT, 37},   {SDLK_UP, 38},     {SDLK_RIGHT, 39},
         {SDLK_DOWN, 40},   {SDLK_KP_0, 96}, {SDLK_KP_9, 105},  {SDLK_LSHIFT, 16}, {SDLK_PAGEDOWN, 34},
+        {0xE4, 222},       {0xF6, 192},     {0xE5, 221},       {SDLK_COMMA, 188}, {SDLK_LESS, 226},
         {SDLK_AUDIOPLAY, 0}, {SDLK_F13, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(gameKeyCode(c.key), c.code) << SDL_GetKeyName(c.key);
