@@ -1,4 +1,7 @@
 // mediagen <game folder> <title.bmp path>: writes the game's whole media set.
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -52,9 +55,14 @@ std::vector<Step> steps(const mediagen::Out& out, const std::filesystem::path& t
     return all;
 }
 
-}  // namespace
+// Cairo and fontconfig keep font caches for the life of the process; free them so that leak
+// checkers see a clean exit.
+void releaseFontCaches() {
+    cairo_debug_reset_static_data();
+    FcFini();
+}
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: mediagen <game folder> <title.bmp path>\n");
         return 2;
@@ -77,4 +85,12 @@ int main(int argc, char** argv) {
     const std::chrono::duration<double> total = Clock::now() - start;
     std::printf("mediagen: all media in %.2f s\n", total.count());
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int status = run(argc, argv);
+    releaseFontCaches();
+    return status;
 }
