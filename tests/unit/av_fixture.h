@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/av/media_resolver.h"
+
 namespace kol::test {
 
 inline bool haveCommand(const std::string& name) {
@@ -47,6 +49,14 @@ inline std::filesystem::path writeBytes(const std::string& name, const std::vect
 inline std::vector<std::uint8_t> readBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Finds media by plain file name in the temp folder.
+inline MediaResolver tempDirResolver() {
+    return [](const std::string& name) {
+        const auto file = avTempDir() / name;
+        return std::filesystem::exists(file) ? file : std::filesystem::path();
+    };
 }
 
 // A WAV track of `seconds` of a tone, in sox's encoding arguments.

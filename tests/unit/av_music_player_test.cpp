@@ -27,13 +27,6 @@ void pumpUntil(const std::function<bool()>& done, Uint64 capMs = kCapMs) {
 // Lets every report that is on its way arrive.
 void settle() { pumpUntil([] { return false; }, 150); }
 
-MediaResolver inTempDir() {
-    return [](const std::string& name) {
-        const auto file = test::avTempDir() / name;
-        return std::filesystem::exists(file) ? file : std::filesystem::path();
-    };
-}
-
 struct Track {
     const char* name;
     const char* encoding;
@@ -67,7 +60,7 @@ protected:
         ASSERT_TRUE(player.isPlaying());
     }
 
-    SdlMusicPlayer player{inTempDir()};
+    SdlMusicPlayer player{test::tempDirResolver()};
     int done = 0;
 };
 

@@ -25,13 +25,6 @@ bool looksLike(Pixel got, Pixel want) {
     return (got >> 24) == 0;
 }
 
-MediaResolver inTempDir() {
-    return [](const std::string& name) {
-        const auto file = test::avTempDir() / name;
-        return std::filesystem::exists(file) ? file : std::filesystem::path();
-    };
-}
-
 struct ClipCase {
     const char* video;
     const char* audio;
@@ -62,7 +55,7 @@ protected:
 
     std::filesystem::path file;
     std::int64_t now = 5000;
-    FfmpegVideo video{[this] { return now; }, inTempDir(), false};
+    FfmpegVideo video{[this] { return now; }, test::tempDirResolver(), false};
 };
 
 TEST_P(ClipPlayback, LengthMatchesTheClipAndTheProbe) {
@@ -157,7 +150,7 @@ TEST_P(ClipSound, PlaysOnItsChannelUntilStopClosedOrDestroyed) {
     const char* const endings[] = {"stop", "close", "destroy"};
     for (const std::string ending : endings) {
         SCOPED_TRACE(ending);
-        auto video = std::make_unique<FfmpegVideo>([&] { return now; }, inTempDir(), true);
+        auto video = std::make_unique<FfmpegVideo>([&] { return now; }, test::tempDirResolver(), true);
         video->setFileName(file.filename().string());
         video->command("open");
         ASSERT_TRUE(video->hasSound());
@@ -205,7 +198,7 @@ TEST(BrokenClips, HaveLengthZeroAndOneLineEach) {
         SCOPED_TRACE(c.name);
         if (c.bytes) test::writeBytes(c.name, c.bytes(good));
         std::int64_t now = 0;
-        FfmpegVideo video([&] { return now; }, inTempDir(), false);
+        FfmpegVideo video([&] { return now; }, test::tempDirResolver(), false);
         testing::internal::CaptureStderr();
         for (int attempt = 0; attempt < 2; ++attempt) {
             video.setFileName(c.name);
@@ -228,7 +221,7 @@ TEST(BrokenClips, ACutTailPlaysWhatIsThereToTheEnd) {
     ASSERT_FALSE(good.empty());
     test::writeBytes("cut_tail.avi", {good.begin(), good.begin() + std::ptrdiff_t(good.size() / 2)});
     std::int64_t now = 0;
-    FfmpegVideo video([&] { return now; }, inTempDir(), false);
+    FfmpegVideo video([&] { return now; }, test::tempDirResolver(), false);
     video.setFileName("cut_tail.avi");
     video.command("open");
     video.command("play");
