@@ -86,3 +86,36 @@ for entry in "${rooms[@]}"; do
     convert "${cmd[@]}" "$out/room_$name.png"
     echo "wrote $out/room_$name.png"
 done
+
+# ---- the panel and the balloon over a room, with the labels the game puts on them ---------
+room="$game/background/papantalo.bmp"
+if [ -f "$room" ] && [ -f "$game/background/inventory.bmp" ]; then
+    cmd=("$room")
+    while IFS= read -r -d '' a; do cmd+=("$a"); done < <(sprite_args background/inventory.bmp background/minventory.bmp 200 100)
+    for icon in anim/vempu.bmp@250,150 objects/kolikko.bmp@350,150 objects/purkka1.bmp@410,150 \
+                objects/hampaat.bmp@250,250 objects/vempupassi.bmp@300,250 objects/valokuva.bmp@350,250 \
+                objects/cd.bmp@400,250 objects/kivi.bmp@450,250 objects/kahvi.bmp@250,320; do
+        IFS=@ read -r picture position <<<"$icon"
+        IFS=, read -r x y <<<"$position"
+        while IFS= read -r -d '' a; do cmd+=("$a"); done < <(sprite_args "$picture" "$(mask_of "$picture")" "$x" "$y")
+    done
+    cmd+=(-font FreeMono -pointsize 13 -fill black -draw "text 368,436 'SELVÄ'" -fill white -draw "text 368,434 'SELVÄ'")
+    convert "${cmd[@]}" "$out/ui_inventory.png"
+    echo "wrote $out/ui_inventory.png"
+fi
+if [ -f "$room" ] && [ -f "$game/background/talk.bmp" ]; then
+    cmd=("$room")
+    for x in 0 400; do
+        while IFS= read -r -d '' a; do cmd+=("$a"); done < <(sprite_args background/talk.bmp background/mtalk.bmp "$x" 0)
+    done
+    y=20
+    for line in "Terve pappa." "Mitäs kuuluu." "Miks sun puheest ei saa mittää selvää?!" "Se on moro!"; do
+        x=16; [ "$line" = "Se on moro!" ] && x=14
+        w=$(( ${#line} * 8 ))
+        cmd+=(-fill 'rgb(91,85,72)' -draw "rectangle $((x + 2)),$((y + 2)) $((x + 2 + w)),$((y + 17))"
+              -font FreeMono -pointsize 13 -fill white -draw "text $x,$((y + 12)) '$line'")
+        y=$((y + 26))
+    done
+    convert "${cmd[@]}" "$out/ui_talk.png"
+    echo "wrote $out/ui_talk.png"
+fi
