@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/bmp_decoder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -161,6 +163,12 @@ TEST(MediaSet, EveryPictureHasItsSize) {
             EXPECT_EQ(bmp.bitsPerPixel, 24);
             EXPECT_EQ(bmp.width, group.size.width);
             EXPECT_EQ(bmp.height, group.size.height);
+            // The game's own loader takes it as well, at the same size.
+            kol::Surface surface;
+            std::string reason;
+            EXPECT_TRUE(kol::loadBmpFile(gameDir() / path, surface, reason)) << reason;
+            EXPECT_EQ(surface.width, bmp.width);
+            EXPECT_EQ(surface.height, bmp.height);
         }
     }
 }
@@ -211,7 +219,8 @@ TEST(MediaSet, BackgroundsAreDrawnWhereTheyAreSeen) {
 }
 
 TEST(MediaSet, TitleIsA256ColourPictureWithWhiteLetters) {
-    const Bmp title = readBmp(gameDir().parent_path() / "generated" / "title.bmp");
+    const fs::path path = gameDir().parent_path() / "generated" / "title.bmp";
+    const Bmp title = readBmp(path);
     ASSERT_EQ(title.error, "");
     EXPECT_EQ(title.width, 320);
     EXPECT_EQ(title.height, 200);
@@ -220,6 +229,10 @@ TEST(MediaSet, TitleIsA256ColourPictureWithWhiteLetters) {
     std::size_t white = 0;
     for (std::uint32_t p : title.pixels) white += p == 0xFFFFFF;
     EXPECT_GT(white, 2000u) << "the title's letters are white and large";
+    kol::Surface surface;
+    std::string reason;
+    EXPECT_TRUE(kol::loadBmpFile(path, surface, reason)) << reason;
+    EXPECT_EQ(surface.width, 320);
 }
 
 TEST(MediaSet, SoundClipsAndHelpArePresent) {
