@@ -53,10 +53,7 @@ void drawPoster(cairo_t* cr) {
     }
     limb(cr, {{cx - 14, feet - 88}, {cx - 6, feet - 66}}, 8, hex(0x1E1E26));
     limb(cr, {{cx + 14, feet - 88}, {cx + 32, feet - 100}, {cx + 40, feet - 112}}, 8, hex(0x1E1E26));
-    TextStyle title;
-    title.bold = true;
-    title.size = 20;
-    title.align = Align::Centre;
+    TextStyle title = boldText(20, hex(0xFFFFFF), Align::Centre);
     title.outline = 2;
     text(cr, cx, p.b - 6, "LIVE!", title);
 }
@@ -82,10 +79,7 @@ void drawAmplifier(cairo_t* cr) {
         ellipse(cr, x, a.t + 18, 5, 5);
         fillInked(cr, hex(0x1C1C22), 1.2);
     }
-    TextStyle logo;
-    logo.bold = true;
-    logo.size = 13;
-    logo.colour = hex(0x1C1C22);
+    TextStyle logo = boldText(13, hex(0x1C1C22));
     logo.family = "FreeSerif";
     text(cr, a.l + 18, a.t + 23, "Rahmals", logo);
     TextStyle badge = logo;

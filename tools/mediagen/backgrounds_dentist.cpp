@@ -128,9 +128,7 @@ void drawWayOut(cairo_t* cr) {
     // The green way-out sign.
     roundedRect(cr, 730, 164, 64, 32, 4);
     fillInked(cr, hex(0x1E9A4A), 2);
-    TextStyle style;
-    style.bold = true;
-    style.size = 14;
+    TextStyle style = boldText(14, hex(0xFFFFFF));
     text(cr, 735, 185, "ULOS", style);
     arrow(cr, 782, 180, 18, Arrow::Right, hex(0xFFFFFF));
 }

@@ -130,11 +130,7 @@ void drawBelt(cairo_t* cr) {
     }
     rect(cr, {b.l + 60, b.t + 44, b.l + 180, b.t + 68});
     fillInked(cr, hex(0xFFD23A), 2);
-    TextStyle warning;
-    warning.bold = true;
-    warning.size = 13;
-    warning.colour = hex(0x1C1C22);
-    warning.align = Align::Centre;
+    TextStyle warning = boldText(13, hex(0x1C1C22), Align::Centre);
     text(cr, b.l + 120, b.t + 61, "EPÄKUNNOSSA", warning);
 }
 

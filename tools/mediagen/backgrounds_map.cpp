@@ -202,11 +202,7 @@ void drawConcertHall(cairo_t* cr, Lights& lights) {
 void drawMarquee(cairo_t* cr, bool night) {
     rect(cr, {392, 452, 506, 492});
     fillInked(cr, hex(0x3A2A4A), 2);
-    TextStyle words;
-    words.bold = true;
-    words.size = 15;
-    words.colour = hex(0xFFD23A);
-    words.align = Align::Centre;
+    TextStyle words = boldText(15, hex(0xFFD23A), Align::Centre);
     text(cr, 449, 477, "KONSERTTI", words);
     for (double x = 398; x < 504; x += 9) {
         for (double y : {456.0, 488.0}) {
@@ -255,11 +251,7 @@ void drawCompass(cairo_t* cr) {
     fillInked(cr, hex(0xC02020), 2);
     polygon(cr, {{cx - 26, cy}, {cx, cy - 7}, {cx + 26, cy}, {cx, cy + 7}});
     fillInked(cr, hex(0x3A3A44), 2);
-    TextStyle north;
-    north.bold = true;
-    north.size = 13;
-    north.colour = kInk;
-    north.align = Align::Centre;
+    TextStyle north = boldText(13, kInk, Align::Centre);
     text(cr, cx, cy - 34, "P", north);
 }
 

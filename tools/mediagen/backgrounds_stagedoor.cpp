@@ -50,11 +50,7 @@ void drawPoke(cairo_t* cr) {
     fillInked(cr, hex(0x18181C));
     ellipse(cr, cx, feet - 104, 10, 6);
     fillInked(cr, hex(0xC0C4CC), 1.5);
-    TextStyle shirt;
-    shirt.bold = true;
-    shirt.size = 20;
-    shirt.colour = hex(0xFFD23A);
-    shirt.align = Align::Centre;
+    TextStyle shirt = boldText(20, hex(0xFFD23A), Align::Centre);
     text(cr, cx, 186, "SECURITY", shirt);
     // Arms crossed over the chest: upper arms at the sides, forearms across.
     for (double side : {-1.0, 1.0})
@@ -97,10 +93,7 @@ void drawColaMachine(cairo_t* cr) {
     // The logo panel.
     roundedRect(cr, m.l + 10, m.t + 10, m.w() - 20, 44, 6);
     fillInked(cr, hex(0xFFFFFF), 2);
-    TextStyle logo;
-    logo.bold = true;
-    logo.size = 24;
-    logo.colour = hex(0xD02030);
+    TextStyle logo = boldText(24, hex(0xD02030));
     logo.family = "FreeSerif";
     logo.align = Align::Centre;
     text(cr, m.cx(), m.t + 41, "Cola Cola", logo);

@@ -57,10 +57,7 @@ void drawWcDoor(cairo_t* cr) {
     doorLeaf(cr, leaf, hex(0x6AA8D8), true);
     roundedRect(cr, d.cx() - 40, d.t + 2, 80, 32, 5);
     fillInked(cr, hex(0xFFFFFF), 2);
-    TextStyle wc;
-    wc.bold = true;
-    wc.size = 20;
-    wc.colour = hex(0x1E4E9A);
+    TextStyle wc = boldText(20, hex(0x1E4E9A));
     text(cr, d.cx() - 34, d.t + 26, "WC", wc);
     // A man and a woman pictogram.
     for (const auto& [x, skirt] : {std::pair{d.cx() + 14, false}, std::pair{d.cx() + 30, true}}) {
@@ -83,11 +80,7 @@ void drawPhotoBooth(cairo_t* cr) {
     // The lit sign on top.
     rect(cr, {b.l - 4, b.t, b.r, b.t + 24});
     fillInked(cr, hex(0x1E1E28), 2.5);
-    TextStyle lit;
-    lit.bold = true;
-    lit.size = 15;
-    lit.colour = hex(0xFFF0A0);
-    lit.align = Align::Centre;
+    TextStyle lit = boldText(15, hex(0xFFF0A0), Align::Centre);
     text(cr, b.cx() - 2, b.t + 18, "KUVAT", lit);
     glow(cr, b.cx(), b.t + 12, 60, hex(0xFFE080), 0.3);
     // The curtain with a gap, the stool inside, and sample photos on the side.
@@ -115,10 +108,7 @@ void drawPhotoBooth(cairo_t* cr) {
 void drawWelcomeBanner(cairo_t* cr) {
     roundedRect(cr, 392, 40, 160, 40, 6);
     fillInked(cr, hex(0x1E4E9A), 2.5);
-    TextStyle words;
-    words.bold = true;
-    words.size = 18;
-    words.align = Align::Centre;
+    TextStyle words = boldText(18, hex(0xFFFFFF), Align::Centre);
     text(cr, 472, 67, "TERVETULOA", words);
     for (double x : {410.0, 534.0}) inkLine(cr, x, 0, x, 40, 2, hex(0x6A7688));
 }

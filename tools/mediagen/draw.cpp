@@ -137,6 +137,15 @@ void selectFont(cairo_t* cr, const TextStyle& style) {
 }
 }  // namespace
 
+TextStyle boldText(double size, Rgb colour, Align align) {
+    TextStyle style;
+    style.size = size;
+    style.bold = true;
+    style.colour = colour;
+    style.align = align;
+    return style;
+}
+
 double textWidth(cairo_t* cr, const std::string& utf8, const TextStyle& style) {
     Saved saved(cr);
     selectFont(cr, style);

@@ -88,6 +88,8 @@ struct TextStyle {
     const char* family = "FreeSans";
     Align align = Align::Left;
 };
+// The usual bold lettering of signs and labels.
+TextStyle boldText(double size, Rgb colour, Align align = Align::Left);
 // Draws one line of UTF-8 text with its baseline at y.
 void text(cairo_t* cr, double x, double y, const std::string& utf8, const TextStyle& style);
 double textWidth(cairo_t* cr, const std::string& utf8, const TextStyle& style);

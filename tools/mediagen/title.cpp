@@ -88,10 +88,7 @@ void drawTown(cairo_t* cr, Rng& rng) {
 }
 
 void drawTitleText(cairo_t* cr) {
-    TextStyle style;
-    style.bold = true;
-    style.size = 60;
-    style.align = Align::Centre;
+    TextStyle style = boldText(60, hex(0xFFFFFF), Align::Centre);
     const std::string title = "Kolmurska";
     style.size *= 296 / textWidth(cr, title, style);
     TextStyle shadow = style;
