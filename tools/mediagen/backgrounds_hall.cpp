@@ -105,33 +105,35 @@ void drawSeats(cairo_t* cr) {
 
 void drawBelt(cairo_t* cr) {
     const Rect& b = kBelt;
+    const double top = b.t + 28, front = b.t + 56;  // the belt's far and near edges
     shadowUnder(cr, b.cx() + 20, b.b, 170, 10, 0.35);
     // The belt's side, its top with rollers and the stuck bags.
-    polygon(cr, {{b.l, b.t + 40}, {b.r, b.t + 34}, {b.r, b.b}, {b.l + 6, b.b - 4}});
-    fillInkedVertical(cr, hex(0xB8C0CC), hex(0x8A96A8), b.t + 34, b.b, 3);
-    polygon(cr, {{b.l + 20, b.t + 14}, {b.r, b.t + 6}, {b.r, b.t + 34}, {b.l, b.t + 40}});
+    polygon(cr, {{b.l, front}, {b.r, front - 6}, {b.r, b.b}, {b.l + 6, b.b - 4}});
+    fillInkedVertical(cr, hex(0xB8C0CC), hex(0x8A96A8), front - 6, b.b, 3);
+    polygon(cr, {{b.l + 20, top}, {b.r, top - 6}, {b.r, front - 6}, {b.l, front}});
     fillInked(cr, hex(0x2A2A30), 3);
-    for (double x = b.l + 30; x < b.r; x += 22) inkLine(cr, x, b.t + 12, x - 6, b.t + 38, 1.5, hex(0x4A4A52));
-    for (const auto& [x, w, h, c] : {std::tuple{560.0, 56.0, 36.0, 0xC0392Bu}, {640.0, 44.0, 48.0, 0x2E6AA8u},
-                                     {712.0, 60.0, 30.0, 0x5A8A3Au}}) {
-        roundedRect(cr, x, b.t + 20 - h, w, h, 6);
+    for (double x = b.l + 30; x < b.r; x += 22) inkLine(cr, x, top - 2, x - 6, front - 2, 1.5, hex(0x4A4A52));
+    for (const auto& [x, w, h, c] : {std::tuple{560.0, 56.0, 32.0, 0xC0392Bu}, {640.0, 44.0, 38.0, 0x2E6AA8u},
+                                     {712.0, 60.0, 28.0, 0x5A8A3Au}}) {
+        const double bottom = top + 14;
+        roundedRect(cr, x, bottom - h, w, h, 6);
         fillInked(cr, hex(c));
-        limb(cr, {{x + w / 2 - 8, b.t + 20 - h}, {x + w / 2 - 8, b.t + 12 - h}, {x + w / 2 + 8, b.t + 12 - h},
-                  {x + w / 2 + 8, b.t + 20 - h}},
+        limb(cr, {{x + w / 2 - 8, bottom - h}, {x + w / 2 - 8, bottom - h - 6}, {x + w / 2 + 8, bottom - h - 6},
+                  {x + w / 2 + 8, bottom - h}},
              2.5, hex(0x1C1C22));
     }
-    // One bag has fallen off, and a warning sign says it is broken.
+    // One bag has fallen off, and a warning sign says the belt is broken.
     {
         Saved tilt(cr);
-        cairo_translate(cr, 600, b.b + 8);
+        cairo_translate(cr, 560, b.b + 6);
         cairo_rotate(cr, 0.35);
         roundedRect(cr, -26, -30, 52, 32, 6);
         fillInked(cr, hex(0xE8C040));
     }
-    rect(cr, {b.l + 60, b.t + 44, b.l + 180, b.t + 68});
+    rect(cr, {b.r - 118, front + 4, b.r - 6, front + 26});
     fillInked(cr, hex(0xFFD23A), 2);
-    TextStyle warning = boldText(13, hex(0x1C1C22), Align::Centre);
-    text(cr, b.l + 120, b.t + 61, "EPÄKUNNOSSA", warning);
+    const TextStyle warning = boldText(13, hex(0x1C1C22), Align::Centre);
+    text(cr, b.r - 62, front + 20, "EPÄKUNNOSSA", warning);
 }
 
 void drawWayDown(cairo_t* cr) {
