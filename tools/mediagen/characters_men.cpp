@@ -101,6 +101,10 @@ void drawHead(cairo_t* cr, const Look& m, const Face& f) {
     ellipse(cr, 21, y + 4, 6, 5.5);  // nose
     fillInked(cr, shade(kSkin, 0.95), 2);
     drawHair(cr, m);
+    // What changes between frames is painted only over the head already drawn, so the
+    // frames keep one outline.
+    Saved details(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
     for (double ex : {4.0, 15.0}) {
         drawEye(cr, {.x = ex, .y = y - 1, .rx = 3.8, .ry = 5, .lookX = 0.7, .open = f.eyesOpen});
         inkLine(cr, ex - 4, y - 11 - f.browLift, ex + 4, y - 12 - f.browLift, 2.4, shade(m.hair, 0.7));

@@ -33,6 +33,7 @@ void drawGum(cairo_t* cr) {  // a stick of gum half out of its wrapper, 24 x 24
     Saved saved(cr);
     cairo_translate(cr, 12.5, 12.5);
     cairo_rotate(cr, -M_PI / 4);
+    cairo_scale(cr, 0.85, 0.85);
     roundedRect(cr, -13, -4.5, 22, 9, 2.5);
     fillInked(cr, kGum, 1.8);
     roundedRect(cr, -1, -5.5, 13.5, 11, 1.5);

@@ -39,10 +39,10 @@ void heroHead(cairo_t* cr) {
 }
 
 void drawPassCard(cairo_t* cr, void (*face)(cairo_t*), Rgb backdrop) {
-    roundedRect(cr, 20, 1, 10, 8, 2);  // lanyard clip
+    roundedRect(cr, 20, 3, 10, 7, 2);  // lanyard clip
     fillInked(cr, hex(0x9AA0A8), 1.6);
-    roundedRect(cr, 5, 6, 40, 42, 4);
-    fillInkedVertical(cr, hex(0xFDFDF8), hex(0xDCE6F0), 6, 48, 2.2);
+    roundedRect(cr, 5, 7, 40, 40, 4);
+    fillInkedVertical(cr, hex(0xFDFDF8), hex(0xDCE6F0), 7, 47, 2.2);
     roundedRect(cr, 6, 7, 38, 10, 3);
     setColour(cr, hex(0xD02A3A));
     cairo_fill(cr);
@@ -53,7 +53,7 @@ void drawPassCard(cairo_t* cr, void (*face)(cairo_t*), Rgb backdrop) {
     cairo_set_line_width(cr, 1.4);
     cairo_stroke(cr);
     for (double y : {23.0, 28.0, 33.0}) inkLine(cr, 28, y, 41, y, 1.6, hex(0x8A94A0));
-    for (int i = 0; i < 9; ++i) inkLine(cr, 10 + i * 3.3, 42, 10 + i * 3.3, 45.5, i % 3 == 0 ? 1.6 : 0.9);
+    for (int i = 0; i < 9; ++i) inkLine(cr, 10 + i * 3.3, 41, 10 + i * 3.3, 44.5, i % 3 == 0 ? 1.6 : 0.9);
 }
 
 }  // namespace
