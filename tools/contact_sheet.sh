@@ -77,6 +77,14 @@ for entry in "${rooms[@]}"; do
         IFS=, read -r hx hy minx maxx frame <<<"$hero"
         while IFS= read -r -d '' a; do cmd+=("$a"); done < <(sprite_args "anim/$frame.bmp" "anim/m$frame.bmp" "$hx" "$hy")
         [ -f "$game/background/palkki.bmp" ] && cmd+=("$game/background/palkki.bmp" -geometry +0+500 -compose Over -composite)
+        cmd+=(-font FreeMono -pointsize 16)
+        for label in "OTA@216,536" "KATSO@278,536" "KÄYTÄ@364,536" "PUHU@444,534" "TAVARAT@508,534" "Apua@728,546"; do
+            IFS=@ read -r caption position <<<"$label"
+            IFS=, read -r x y <<<"$position"
+            cmd+=(-fill black -draw "text $((x + 2)),$((y + 14)) '$caption'" -fill white -draw "text $x,$((y + 12)) '$caption'")
+        done
+        cmd+=(-pointsize 13 -fill black -draw "text 22,519 'Oikealla napilla liikutaan ja vasemmalla valitan toiminto ja kohde.'"
+              -fill white -draw "text 22,517 'Oikealla napilla liikutaan ja vasemmalla valitan toiminto ja kohde.'")
         feet=$((hy + 270))
         cmd+=(-stroke magenta -strokewidth 3 -draw "line $((minx + 80)),$feet $((maxx + 80)),$feet")
     fi
