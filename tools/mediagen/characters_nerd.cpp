@@ -64,11 +64,10 @@ void drawTorso(cairo_t* cr, const NerdPose& p) {
     cairo_curve_to(cr, front + 4, 100, front + 2, 118, 54, 130);
     cairo_close_path(cr);
     fillInkedVertical(cr, shade(kHoodie, 1.15), shade(kHoodie, 0.8), top, 130);
-    // hood lying on his back, and a "</>" print
+    // hood lying on his back, its drawstring hanging in front
     ellipse(cr, 20, top + 10, 10, 8);
     fillInked(cr, shade(kHoodie, 0.85), 2);
-    TextStyle print{.size = 11, .bold = true, .colour = hex(0x9BE37B), .family = "FreeMono"};
-    text(cr, front - 22, top + 40, "</>", print);
+    inkLine(cr, front - 6, top + 6, front - 4, top + 30, 1.6, hex(0xE8E4F0));
 }
 
 void drawArm(cairo_t* cr, const NerdPose& p) {
