@@ -42,9 +42,13 @@ bool worthKeeping(const SDL_Event& event) {
 void SdlPlatform::doEvents() {
     presentChanges();
     takeSdlEvents();
-    if (!somethingToRun()) {
-        waitForSomething();
-        takeSdlEvents();
+    if (pending_.empty()) {
+        // Looked at once per yield: a clip that has just ended reports its end only once.
+        const auto wakeAt = nextWakeUp();
+        if (!wakeAt || *wakeAt > nowMs()) {
+            waitUntil(wakeAt);
+            takeSdlEvents();
+        }
     }
     runPendingEvents();
     runDueTimers();
@@ -56,12 +60,6 @@ void SdlPlatform::presentChanges() {
     if (const Form* front = frontForm()) cursors_.show(front->cursor());
 }
 
-bool SdlPlatform::somethingToRun() {
-    if (!pending_.empty()) return true;
-    const auto wake = nextWakeUp();
-    return wake && *wake <= nowMs();
-}
-
 std::optional<std::int64_t> SdlPlatform::nextWakeUp() {
     const auto timer = timers().nextWakeUp();
     const auto frame = nextVideoFrameDue();
@@ -69,8 +67,7 @@ std::optional<std::int64_t> SdlPlatform::nextWakeUp() {
     return timer ? timer : frame;
 }
 
-void SdlPlatform::waitForSomething() {
-    const auto wakeAt = nextWakeUp();
+void SdlPlatform::waitUntil(std::optional<std::int64_t> wakeAt) {
     if (options_.wait) return options_.wait(wakeAt);
     if (!wakeAt) {
         SDL_WaitEvent(nullptr);

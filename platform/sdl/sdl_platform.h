@@ -54,8 +54,7 @@ public:
 
 private:
     void presentChanges();
-    bool somethingToRun();
-    void waitForSomething();
+    void waitUntil(std::optional<std::int64_t> wakeAt);
     void takeSdlEvents();
     void runPendingEvents();
     void runDueTimers();
@@ -70,6 +69,7 @@ private:
     struct VideoSlot {
         std::unique_ptr<FfmpegVideo> control;
         int x = 0, y = 0, width = 0, height = 0;
+        std::optional<std::int64_t> lastDue;  // when its next picture was due at the last look
     };
 
     // Sound stops before SDL ends.

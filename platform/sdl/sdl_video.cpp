@@ -32,9 +32,14 @@ std::optional<VideoSnapshot> SdlPlatform::videoOf(Form& form) {
 
 std::optional<std::int64_t> SdlPlatform::nextVideoFrameDue() {
     std::optional<std::int64_t> next;
-    for (const auto& [form, slot] : videos_) {
+    for (auto& [form, slot] : videos_) {
         if (!windows_.onScreen(*form) || !slot.control->visible()) continue;
-        if (const auto due = slot.control->nextFrameDueMs()) next = next ? std::min(*next, *due) : *due;
+        const auto due = slot.control->nextFrameDueMs();
+        // A clip that has played out since the last look has nothing more to wait for, but its
+        // end may be what the game waits for: that look must not sleep.
+        const auto counted = due ? due : slot.lastDue;
+        slot.lastDue = due;
+        if (counted) next = next ? std::min(*next, *counted) : *counted;
     }
     return next;
 }

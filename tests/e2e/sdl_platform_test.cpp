@@ -5,6 +5,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -68,6 +69,7 @@ protected:
         e.window.event = what;
         return e;
     }
+public:
     // The colour of a pixel of the picture a window shows.
     static Pixel shownPixel(SDL_Window* window, int x, int y) {
         SDL_Surface* shown = SDL_GetWindowSurface(window);
@@ -77,6 +79,7 @@ protected:
         return rgb(r, g, b);
     }
 
+protected:
     ForcedDpi dpi_{"96"};
     test::TempFolder folder_;
     std::int64_t now_ = 1000;
@@ -302,6 +305,38 @@ TEST_F(SdlPlatformTest, WithoutAWindowSystemQuestionsAnswerNoAndHelpIsRefused) {
     EXPECT_EQ(platform_.messageBox("Haluatko tausta musiikit", MsgButtons::YesNo, false), MsgAnswer::No);
     EXPECT_EQ(platform_.messageBox("Bugi!", MsgButtons::Ok, false), MsgAnswer::Ok);
     EXPECT_FALSE(platform_.showHelp(folder_.path() / "vempu.HLP"));
+}
+
+TEST(SdlPlatformVideo, AClipIsShownInItsRectangleAndItsEndNeverLeavesTheYieldAsleep) {
+    test::TempFolder folder;
+    const std::string make = "cd '" + folder.path().string() +
+                             "' && ffmpeg -loglevel error -f lavfi -i color=c=red:s=320x200:r=10 -t 1 -c:v mjpeg "
+                             "-q:v 3 clip.avi >/dev/null 2>&1";
+    ASSERT_EQ(std::system(make.c_str()), 0) << "ffmpeg could not make the test clip";
+    // Every look at the clock finds it 40 ms on, as on a very busy machine: the clip ends
+    // while the yield is busy painting its pictures.
+    std::int64_t now = 0;
+    std::vector<std::optional<std::int64_t>> waits;
+    SdlPlatform platform({folder.path(), [&] { return now += 40; }, [&](std::optional<std::int64_t> wakeAt) {
+                              waits.push_back(wakeAt);
+                              if (wakeAt) now = std::max(now, *wakeAt);
+                          }});
+    Form form(platform, framed("AviMovie", kMovieCaption));
+    form.show();
+    VideoControl& video = platform.video(form, 104, 74, 320, 200);
+    video.setFileName("clip.avi");
+    video.command("open");
+    video.command("play");
+    ASSERT_EQ(video.length(), 1000);
+
+    bool sawPicture = false;
+    for (int turn = 0; turn < 10000 && video.position() != video.length(); ++turn) {
+        platform.doEvents();
+        sawPicture = sawPicture || SdlPlatformTest::shownPixel(platform.windowOf(form), 264, 174) == rgb(254, 0, 0);
+    }
+    EXPECT_EQ(video.position(), video.length());
+    EXPECT_TRUE(sawPicture) << "the clip's picture never reached the window";
+    EXPECT_EQ(std::count(waits.begin(), waits.end(), std::nullopt), 0) << "the yield slept with no time to wake";
 }
 
 // `ms` milliseconds of silence as a 16-bit mono WAV.

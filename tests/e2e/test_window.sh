@@ -14,8 +14,10 @@ CAPTION="Kolmurska - versio 0.9.2 beta."
 . "$(dirname "$0")/xvfb.sh"
 
 export LANG=C.UTF-8 SDL_AUDIODRIVER=dummy
+# A sanitizer build of the program leaves the system libraries' own leaks alone.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp"
 WORK=$(mktemp -d)
-LOG=$WORK/probe.log
+runs=0
 failures=0
 probe_pid=""
 
@@ -28,9 +30,10 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-# expect LINE: waits up to 5 s for LINE to appear in the probe's log.
+# expect LINE: waits up to 20 s (a sanitizer build on a busy machine is slow) for LINE to
+# appear in the probe's log.
 expect() {
-  for _ in $(seq 50); do
+  for _ in $(seq 200); do
     grep -qxF -- "$1" "$LOG" && return 0
     sleep 0.1
   done
@@ -38,7 +41,8 @@ expect() {
 }
 
 start_probe() {
-  : >"$LOG"
+  runs=$((runs + 1))
+  LOG=$WORK/probe-$runs.log
   "$PROGRAM" --help "$WORK/vempu.HLP" --media "$WORK" >"$LOG" 2>&1 &
   probe_pid=$!
   WID=$(wait_for_window "$CAPTION") || { fail "the window '$CAPTION' did not appear"; exit 1; }
@@ -165,8 +169,10 @@ rc=$?
 probe_pid=""
 
 if [ "$failures" -ne 0 ]; then
-  echo "--- probe log ---" >&2
-  cat "$LOG" >&2
+  for log in "$WORK"/probe-*.log; do
+    echo "--- $(basename "$log") ---" >&2
+    cat "$log" >&2
+  done
   exit 1
 fi
 echo "real window: all checks passed"
