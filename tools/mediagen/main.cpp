@@ -19,40 +19,19 @@ struct Step {
 };
 
 std::vector<Step> steps(const mediagen::Out& out, const std::filesystem::path& title) {
-    std::vector<Step> all;
-#ifdef MEDIAGEN_HAVE_BACKGROUNDS
-    all.push_back({"backgrounds", [&] { mediagen::generateBackgrounds(out); }});
-#endif
-#ifdef MEDIAGEN_HAVE_INTERFACE
-    all.push_back({"interface", [&] { mediagen::generateInterface(out); }});
-#endif
-#ifdef MEDIAGEN_HAVE_STILLS
-    all.push_back({"stills", [&] { mediagen::generateStills(out); }});
-#endif
-#ifdef MEDIAGEN_HAVE_TITLE
-    all.push_back({"title", [&] { mediagen::generateTitle(title); }});
-#endif
-#ifdef MEDIAGEN_HAVE_HERO
-    all.push_back({"hero", [&] { mediagen::generateHero(out); }});
-#endif
-#ifdef MEDIAGEN_HAVE_CHARACTERS
-    all.push_back({"characters", [&] { mediagen::generateCharacters(out); }});
-#endif
-#ifdef MEDIAGEN_HAVE_ITEMS
-    all.push_back({"items", [&] { mediagen::generateItems(out); }});
-#endif
-#ifdef MEDIAGEN_HAVE_MUSIC
-    all.push_back({"music", [&] { mediagen::generateMusic(out); }});
-#endif
-#ifdef MEDIAGEN_HAVE_CLIPS
-    all.push_back({"clips", [&] { mediagen::generateClips(out); }});
-#endif
-#ifdef MEDIAGEN_HAVE_HELP
-    all.push_back({"help", [&] { mediagen::generateHelp(out); }});
-#endif
-    (void)out;
-    (void)title;
-    return all;
+    using namespace mediagen;
+    return {
+        {"backgrounds", [&] { generateBackgrounds(out); }},
+        {"interface", [&] { generateInterface(out); }},
+        {"stills", [&] { generateStills(out); }},
+        {"title", [&] { generateTitle(title); }},
+        {"hero", [&] { generateHero(out); }},
+        {"characters", [&] { generateCharacters(out); }},
+        {"items", [&] { generateItems(out); }},
+        {"music", [&] { generateMusic(out); }},
+        {"clips", [&] { generateClips(out); }},
+        {"help", [&] { generateHelp(out); }},
+    };
 }
 
 // Cairo and fontconfig keep font caches for the life of the process; free them so that leak
