@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace mediagen::room {
 
@@ -29,7 +31,8 @@ void wallDots(cairo_t* cr, const Rect& r, Rgb colour, double spacing, double alp
     for (double y = r.t + spacing / 2; y < r.b; y += spacing, ++row) {
         for (double x = r.l + (row % 2 ? spacing / 2 : 0); x < r.r + spacing; x += spacing) {
             // A small four-petal flower.
-            for (int i = 0; i < 4; ++i) ellipse(cr, x + (i % 2 ? 0 : (i ? 3 : -3)), y + (i % 2 ? (i == 1 ? -3 : 3) : 0), 2.4, 2.4);
+            for (const auto& [dx, dy] : {std::pair{-3.0, 0.0}, {3.0, 0.0}, {0.0, -3.0}, {0.0, 3.0}})
+                ellipse(cr, x + dx, y + dy, 2.4, 2.4);
         }
     }
     setColour(cr, colour, alpha);
