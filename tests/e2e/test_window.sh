@@ -168,6 +168,9 @@ rc=$?
 [ "$rc" -eq 0 ] || fail "SIGTERM during a message box: exit code $rc"
 probe_pid=""
 
+# A sanitizer build reports its findings in the logs.
+grep -l -E "runtime error|ERROR: (Address|Leak)Sanitizer" "$WORK"/probe-*.log >/dev/null && fail "the sanitizers reported errors"
+
 if [ "$failures" -ne 0 ]; then
   for log in "$WORK"/probe-*.log; do
     echo "--- $(basename "$log") ---" >&2
