@@ -17,7 +17,6 @@ bool runEnds(Stop stop) { return stop == Stop::Parked || stop == Stop::Ended; }
 HeadlessPlatform::HeadlessPlatform(HeadlessConfig config)
     : PlatformBase(config.programFolder), config_(std::move(config)) {
     if (!config_.wavLength) config_.wavLength = [](const std::filesystem::path& f) { return wavLengthMs(f); };
-    if (!config_.clipLength) config_.clipLength = [](const std::filesystem::path& f) { return clipLengthMs(f); };
     music_ = std::make_unique<HeadlessMusic>(HeadlessMusicHooks{
         [this] { return now_; },
         [this](const std::string& path) { return resolveMedia(path); },
@@ -258,25 +257,37 @@ bool HeadlessPlatform::showHelp(const std::filesystem::path& helpFile) {
     return true;
 }
 
-VideoControl& HeadlessPlatform::video(Form& form, int x, int y, int w, int h) {
-    auto& slot = videos_[&form];
-    if (!slot) {
-        slot = std::make_unique<HeadlessVideo>(HeadlessVideoHooks{
-            [this] { return now_; },
-            [this](const std::string& path) { return resolveMedia(path); },
-            config_.clipLength,
-            [this](const std::string& line) { reportMediaError(line); },
-            [this](const std::string& line) { videoLog_.push_back(line); },
-            [this](std::int64_t at) { events_.post(at, [] {}); },
-        });
+VideoControl& HeadlessPlatform::video(Form& form, int, int, int w, int h) {
+    VideoSlot& slot = videos_[&form];
+    if (slot.control) return *slot.control;
+    const auto resolve = [this](const std::string& path) { return resolveMedia(path); };
+    std::unique_ptr<VideoControl> inner;
+    if (config_.clipLength) {
+        inner = std::make_unique<HeadlessVideo>(HeadlessVideoHooks{
+            [this] { return now_; }, resolve, config_.clipLength,
+            [this](const std::string& line) { reportMediaError(line); }});
+    } else {
+        auto decoder = std::make_unique<FfmpegVideo>([this] { return now_; }, resolve, false, w, h);
+        slot.decoder = decoder.get();
+        inner = std::move(decoder);
     }
-    slot->place(x, y, w, h);
-    return *slot;
+    slot.control = std::make_unique<LoggedVideo>(
+        std::move(inner), [this](const std::string& line) { videoLog_.push_back(line); },
+        [this](std::int32_t remainingMs) {
+            // Nothing else need be due when the clip ends: wake the game then.
+            if (remainingMs > 0) events_.post(now_ + remainingMs, [] {});
+        });
+    return *slot.control;
 }
 
-HeadlessVideo* HeadlessPlatform::videoOf(const Form& form) const {
+VideoControl* HeadlessPlatform::videoOf(const Form& form) const {
     const auto it = videos_.find(&form);
-    return it == videos_.end() ? nullptr : it->second.get();
+    return it == videos_.end() ? nullptr : it->second.control.get();
+}
+
+const Surface* HeadlessPlatform::videoFrame(const Form& form) const {
+    const auto it = videos_.find(&form);
+    return it == videos_.end() || !it->second.decoder ? nullptr : it->second.decoder->currentFrame();
 }
 
 void HeadlessPlatform::unregisterForm(Form& form) {

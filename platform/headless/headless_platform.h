@@ -16,9 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/av/ffmpeg_video.h"
 #include "platform/headless/game_thread.h"
 #include "platform/headless/headless_music.h"
 #include "platform/headless/headless_video.h"
+#include "platform/headless/logged_video.h"
 #include "platform/headless/scripted_events.h"
 #include "platform/platform_base.h"
 
@@ -29,8 +31,10 @@ using LengthProbe = std::function<std::optional<std::int32_t>(const std::filesys
 struct HeadlessConfig {
     std::filesystem::path programFolder;
     ScreenTwips screen{12000, 9000};
-    // How long a WAV track and a clip last; the real probes unless a test gives its own.
+    // How long a WAV track lasts; the real probe unless a test gives its own.
     LengthProbe wavLength{};
+    // Empty: clips are decoded through FFmpeg, silently, on the virtual clock. Given: clips
+    // last as long as it says and show no pictures.
     LengthProbe clipLength{};
     // Also print the media lines to stderr.
     bool echoMediaErrors = true;
@@ -93,7 +97,9 @@ public:
     std::vector<std::string> mediaErrors() const { return mediaErrors_; }
     HeadlessMusic& headlessMusic() { return *music_; }
     // The video control made for a form, or null.
-    HeadlessVideo* videoOf(const Form& form) const;
+    VideoControl* videoOf(const Form& form) const;
+    // The clip's picture at the current position (decoded clips only), or null.
+    const Surface* videoFrame(const Form& form) const;
     // Schedules an action on the game's thread at a virtual time; returns an id for cancel.
     std::uint64_t post(std::int64_t at, std::function<void()> action) { return events_.post(at, std::move(action)); }
     void cancelPost(std::uint64_t id) { events_.cancel(id); }
@@ -133,7 +139,11 @@ private:
     std::vector<std::string> mediaErrors_;
     std::vector<std::string> videoLog_;
     std::unique_ptr<HeadlessMusic> music_;
-    std::map<const Form*, std::unique_ptr<HeadlessVideo>> videos_;
+    struct VideoSlot {
+        std::unique_ptr<LoggedVideo> control;
+        FfmpegVideo* decoder = nullptr;  // the control's decoder, when it has one
+    };
+    std::map<const Form*, VideoSlot> videos_;
     GameThread game_;
     bool finished_ = false;
     std::optional<int> exitCode_;

@@ -6,11 +6,9 @@ namespace kol {
 
 void HeadlessVideo::setFileName(const std::string& relativePath) {
     fileName_ = relativePath;
-    hooks_.log("file " + relativePath);
 }
 
 void HeadlessVideo::command(const std::string& cmd) {
-    hooks_.log(cmd);
     if (cmd == "open") {
         const auto file = hooks_.resolve(fileName_);
         const auto length = file.empty() ? std::nullopt : hooks_.clipLength(file);
@@ -22,11 +20,7 @@ void HeadlessVideo::command(const std::string& cmd) {
                           (file.empty() ? " (tiedosto puuttuu)" : " (tiedostoa ei voi avata)"));
         }
     } else if (cmd == "play") {
-        if (length_ > 0 && !playStart_) {
-            playStart_ = hooks_.now() - stoppedAt_;
-            // Waits on the clip test its position after a yield: make sure one runs at its end.
-            if (hooks_.wakeAt) hooks_.wakeAt(*playStart_ + length_);
-        }
+        if (length_ > 0 && !playStart_) playStart_ = hooks_.now();
     } else if (cmd == "stop") {
         stoppedAt_ = position();
         playStart_.reset();
@@ -39,13 +33,6 @@ void HeadlessVideo::command(const std::string& cmd) {
 std::int32_t HeadlessVideo::position() {
     if (!playStart_) return stoppedAt_;
     return std::int32_t(std::min<std::int64_t>(hooks_.now() - *playStart_, length_));
-}
-
-void HeadlessVideo::place(int x, int y, int w, int h) {
-    x_ = x;
-    y_ = y;
-    w_ = w;
-    h_ = h;
 }
 
 }  // namespace kol

@@ -1,6 +1,7 @@
 #pragma once
-// The video control without pictures or sound: a clip's length comes from the file, and its
-// position runs on the virtual clock from "play", stopping at exactly the length.
+// A video control without pictures or sound, for tests that give clip lengths of their own:
+// the length comes from a probe, and the position runs on the virtual clock from "play",
+// stopping at exactly the length.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -17,9 +18,6 @@ struct HeadlessVideoHooks {
     std::function<std::filesystem::path(const std::string&)> resolve;
     std::function<std::optional<std::int32_t>(const std::filesystem::path&)> clipLength;
     std::function<void(const std::string&)> report;
-    std::function<void(const std::string&)> log;
-    // Asks the platform to wake the game at a virtual time (the clip's end).
-    std::function<void(std::int64_t)> wakeAt;
 };
 
 class HeadlessVideo : public VideoControl {
@@ -33,12 +31,6 @@ public:
     void setVisible(bool visible) override { visible_ = visible; }
     bool visible() const override { return visible_; }
 
-    void place(int x, int y, int w, int h);
-    int x() const { return x_; }
-    int y() const { return y_; }
-    int width() const { return w_; }
-    int height() const { return h_; }
-
 private:
     HeadlessVideoHooks hooks_;
     std::string fileName_;
@@ -46,7 +38,6 @@ private:
     std::optional<std::int64_t> playStart_;
     std::int32_t stoppedAt_ = 0;
     bool visible_ = true;
-    int x_ = 0, y_ = 0, w_ = 0, h_ = 0;
 };
 
 }  // namespace kol

@@ -97,6 +97,41 @@ TEST_F(HeadlessMediaTest, ClipPositionRunsToExactlyItsLength) {
     EXPECT_EQ(platform.videoLog().front(), "file valikuvat\\ALKU.AVI");
 }
 
+TEST_F(HeadlessMediaTest, AWaitForTheClipsEndWakesWhenItComes) {
+    std::int64_t endedAt = -1;
+    platform.start([&] {
+        Form form(platform, {"cut", "", 320, 200});
+        VideoControl& video = platform.video(form, 0, 0, 320, 200);
+        video.setFileName("valikuvat\\alku.avi");
+        video.command("open");
+        video.command("play");
+        while (video.position() < video.length()) platform.doEvents();
+        endedAt = platform.nowMs();
+    });
+    platform.runUntil(5000);
+    EXPECT_TRUE(platform.finished());
+    EXPECT_EQ(endedAt, 2000);
+}
+
+TEST(HeadlessClips, DecodedClipThatCannotBeOpenedEndsAtOnce) {
+    test::TempFolder dir;
+    dir.write("valikuvat/rikki.avi", "RIFF....AVI junk");
+    HeadlessPlatform platform{HeadlessConfig{dir.path(), {}, {}, {}, false}};
+    Form form(platform, {"cut", "", 320, 200});
+    VideoControl& video = platform.video(form, 0, 0, 320, 200);
+    EXPECT_EQ(&video, &platform.video(form, 0, 0, 320, 200));
+    for (const char* clip : {"valikuvat\\puuttuu.avi", "valikuvat\\rikki.avi"}) {
+        video.setFileName(clip);
+        video.command("open");
+        video.command("play");
+        platform.runFor(100);
+        EXPECT_EQ(video.length(), 0) << clip;
+        EXPECT_EQ(video.position(), 0) << clip;
+        EXPECT_EQ(platform.videoFrame(form), nullptr) << clip;
+    }
+    EXPECT_EQ(platform.videoLog(), (Log{"file valikuvat\\puuttuu.avi", "open", "play", "file valikuvat\\rikki.avi", "open", "play"}));
+}
+
 TEST_F(HeadlessMediaTest, HelpIsShownOrThePlayerIsTold) {
     dir.write("vempu.HLP", "# Vempu\nApua.\n");
     dir.write("rikki.HLP", "Apu\xE4");
