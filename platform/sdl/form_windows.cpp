@@ -45,8 +45,11 @@ void FormWindows::removed(Form& form) {
 void FormWindows::shown(Form& form) {
     Slot& slot = slotOf(form);
     slot.stale = true;
-    presentSlot(slot);
+    place(slot, form);
+    // Painted once mapped: what is drawn into an unmapped window is lost, and a message box
+    // that follows at once would keep the repaint from happening.
     slot.view->show();
+    presentSlot(slot);
 }
 
 void FormWindows::hidden(Form& form) {
