@@ -4,6 +4,12 @@
 # stime of /proc/<pid>/stat. Goal: at most 1 %.
 #
 #   bench/idle_cpu.sh [PROGRAM [ARGS...]]      (default: build/game/kolmurska)
+#
+# IDLE_SETUP, if set, is shell code run once the program has started (DISPLAY set, the
+# helpers of tests/e2e/xvfb.sh at hand) to bring it where it should idle; for the game, past
+# the launcher's question and the clips into the first room:
+#   IDLE_SETUP='sleep 2; xdotool windowfocus --sync $(window_named Kolmurska) key Return;
+#               sleep 6; for i in 1 2 3; do xdotool key space; sleep 2; done'
 set -u
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 SECONDS_IDLE=${IDLE_SECONDS:-30}
@@ -23,6 +29,7 @@ trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; stop_xvfb' EXIT
 # utime + stime of the process, in clock ticks.
 cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$pid/stat"; }
 
+[ -n "${IDLE_SETUP:-}" ] && (eval "$IDLE_SETUP")
 sleep "$SETTLE"
 kill -0 "$pid" 2>/dev/null || { echo "the program ended before the measurement" >&2; exit 1; }
 start=$(cpu_ticks)
