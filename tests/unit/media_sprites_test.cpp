@@ -44,6 +44,14 @@ std::string maskOf(const std::string& picture) {
 
 bool opaque(const Surface& mask, int x, int y) { return mask.at(x, y) == 0; }
 
+// Two pictures compared pixel by pixel must both have loaded, at one size.
+bool comparable(const Surface& a, const Surface& b) {
+    if (a.empty() || b.empty()) return false;
+    if (a.width == b.width && a.height == b.height) return true;
+    ADD_FAILURE() << "sizes differ";
+    return false;
+}
+
 struct Extent {
     int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
     long count = 0;
@@ -109,7 +117,7 @@ TEST(MediaSprites, LeftFramesMirrorRightFramesAboutTheWalkingPoint) {
     for (const FacingPair& pair : pairs) {
         SCOPED_TRACE(pair.right + " / " + pair.left);
         const Surface right = load("anim/m" + pair.right + ".bmp"), left = load("anim/m" + pair.left + ".bmp");
-        if (right.empty() || left.empty()) continue;
+        if (!comparable(right, left) || right.width < 2 * kWalkPointX) continue;
         long mismatches = 0;
         for (int y = 0; y < right.height; ++y) {
             for (int x = 0; x < 2 * kWalkPointX; ++x) mismatches += opaque(right, x, y) != opaque(left, 2 * kWalkPointX - 1 - x, y);
@@ -122,7 +130,7 @@ TEST(MediaSprites, SunglassesSitOnTheStandingHeroesEyes) {
     for (const FacingPair& facing : {FacingPair{"0", "cool"}, FacingPair{"00", "cool0"}}) {
         SCOPED_TRACE(facing.left);
         const Surface hero = load("anim/m" + facing.right + ".bmp"), glasses = load("anim/m" + facing.left + ".bmp");
-        if (hero.empty() || glasses.empty()) continue;
+        if (!comparable(hero, glasses)) continue;
         const Extent lenses = opaqueExtent(glasses);
         EXPECT_GT(lenses.count, 100);
         long offHead = 0;
@@ -141,7 +149,7 @@ TEST(MediaSprites, TheTwoMenFillTheirSharedMaskExactly) {
     for (const char* name : {"talk1", "talk2", "talk3", "talk4"}) {
         SCOPED_TRACE(name);
         const Surface picture = load(std::string("animation/") + name + ".bmp");
-        if (picture.empty() || mask.empty()) continue;
+        if (!comparable(picture, mask)) continue;
         long disagreements = 0;
         for (std::size_t i = 0; i < picture.pixels.size(); ++i) disagreements += (picture.pixels[i] != 0) != (mask.pixels[i] == 0);
         EXPECT_EQ(disagreements, 0);
