@@ -46,7 +46,9 @@ std::vector<std::uint8_t> fileBytes(const fs::path& path) {
     return bytes;
 }
 
-Bmp readBmp(const fs::path& path) {
+enum class Read { HeaderOnly, Pixels };
+
+Bmp readBmp(const fs::path& path, Read what = Read::Pixels) {
     Bmp bmp;
     const std::vector<std::uint8_t> file = fileBytes(path);
     const std::uint8_t* b = file.data();
@@ -65,6 +67,7 @@ Bmp readBmp(const fs::path& path) {
     const std::size_t stride = ((std::size_t(bmp.width) * bmp.bitsPerPixel + 31) / 32) * 4;
     if (colours > 256 || offset < 54 + 4 * colours || offset + stride * bmp.height > file.size())
         return bmp.error = "pixel data out of the file", bmp;
+    if (what == Read::HeaderOnly) return bmp;
     for (std::size_t i = 0; i < colours; ++i) bmp.palette.push_back(le(b + 54 + 4 * i, 3));
     bmp.pixels.resize(std::size_t(bmp.width) * bmp.height);
     std::uint32_t* out = bmp.pixels.data();
@@ -155,7 +158,7 @@ TEST(MediaSet, EveryPictureHasItsSize) {
     for (const PictureGroup& group : pictures()) {
         for (const std::string& path : group.paths) {
             SCOPED_TRACE(path);
-            const Bmp bmp = readBmp(gameDir() / path);
+            const Bmp bmp = readBmp(gameDir() / path, Read::HeaderOnly);
             if (!bmp.error.empty()) {
                 ADD_FAILURE() << bmp.error;
                 continue;
