@@ -7,9 +7,10 @@
 
 namespace kol {
 
-int runKolmurska(Platform& platform, RandomSource& random) {
+int runKolmurska(Platform& platform, RandomSource& random, const std::function<void(Game&)>& gameMade) {
     AviMovie movie(platform);
     Game game(platform, worldRooms(), movie, random);
+    if (gameMade) gameMade(game);
     bool gameLoaded = false;
     movie.showGameWindow = [&] {
         if (gameLoaded) {
