@@ -1,0 +1,170 @@
+// The stage door: Poke, the Cola Cola machine, the poster, the passes and the way back.
+#include "tests/scenario/room_cases.h"
+#include "tests/scenario/room_steps.h"
+#include "world/rooms.h"
+
+namespace kol::test {
+namespace {
+
+constexpr int kPokeX = 420, kPokeY = 230;
+constexpr int kMachineX = 90, kMachineY = 300;
+constexpr int kPosterX = 560, kPosterY = 240;
+constexpr const char* kBottleLine = "Jes! Nyt mä sain pullon Cola Colaa.";
+
+class BSEntertanceLines : public VerbLineTest {};
+
+TEST_P(BSEntertanceLines, AnswersTheClick) { expectLineIn(kRoomBSEntertance); }
+
+INSTANTIATE_TEST_SUITE_P(
+    StageDoor, BSEntertanceLines,
+    ::testing::Values(
+        VerbLine{"TakePoke", 1, kPokeX, kPokeY, "No emmä ny tolt kauheelt korstolt mee mitää OTTAA!"},
+        VerbLine{"LookAtPoke", 2, kPokeX, kPokeY, "Toi kauhee kaappi estää mun pääsyn tonne backstagelle!"},
+        VerbLine{"TakeMachine", 1, kMachineX, kMachineY, "No emmä nyt tollasta rupee mukanani kanniskelee!"},
+        VerbLine{"LookAtMachine", 2, kMachineX, kMachineY,
+                 "Siinä on Cola Cola automaatti. Juoma joka löytyy joka ROFO seikkailusta!"},
+        VerbLine{"TalkToMachine", 4, kMachineX, kMachineY, "Ootsä ihan tollo, pelaaja? Emmä ny koneelle ala puhuu!"},
+        VerbLine{"TakePoster", 1, kPosterX, kPosterY, "Emmä mitään porno julisteita tarvii!."},
+        VerbLine{"LookAtPoster", 2, kPosterX, kPosterY, "Voi HELVETTI se on mun mutsiiiii!!!...."},
+        VerbLine{"TalkToPoster", 4, kPosterX, kPosterY, "Moro vaan, sä pölvästi pelaaja. Emmä nyt julisteille puhu!"},
+        VerbLine{"PosterLeftEdgeIsOutside", 2, 536, kPosterY, std::nullopt}),
+    caseName<VerbLine>);
+
+class BSEntertanceItems : public ItemUseTest {};
+
+TEST_P(BSEntertanceItems, AnswersTheItem) { expectAnswerIn(kRoomBSEntertance); }
+
+INSTANTIATE_TEST_SUITE_P(
+    StageDoor, BSEntertanceItems,
+    ::testing::Values(
+        ItemUse{"HeroOnPoke", kPokeX, kPokeY, "vempu", "Emmä ny itteeni millekkään portsarille tarjoo!"},
+        ItemUse{"CoinOnPoke", kPokeX, kPokeY, "kolikko", "No onks järkee ensin pyytää ja sitten antaa takas?",
+                [](GameState& s) { EXPECT_EQ(s.HasKolikko, 1); }},
+        ItemUse{"MouldOnPoke", kPokeX, kPokeY, "muotti", "Hei se muotti menee pilalle!"},
+        ItemUse{"GumOnPoke", kPokeX, kPokeY, "purkka", "Hei! Mä haluun jäystää sitä purkkaa iha ite."},
+        ItemUse{"TeethOnPoke", kPokeX, kPokeY, "hampaat", "Mitä hittoo toi äijä näillä tekis?"},
+        ItemUse{"PassOnPokeKeepsThePrompt", kPokeX, kPokeY, "oikeapassi", "Käytä passia jossa on sinun kuva...",
+                [](GameState& s) { EXPECT_EQ(s.CurrentRoom, kRoomBSEntertance); }},
+        ItemUse{"SelvaOnPoke", kPokeX, kPokeY, "", kPanelPrompt},
+        ItemUse{"CoinBuysABottle", kMachineX, kMachineY, "kolikko", kBottleLine,
+                [](GameState& s) { EXPECT_EQ(s.HasKolikko, 0); }},
+        ItemUse{"HeroInTheMachine", kMachineX, kMachineY, "vempu",
+                "Ootsä pelaaja ihan pöljä vai? Emmä nyt itteni tonne tunge"},
+        ItemUse{"MouldOnMachine", kMachineX, kMachineY, "muotti", "Hei se muotti menee pilalle!"},
+        ItemUse{"GumOnMachine", kMachineX, kMachineY, "purkka", "Hei! Mä haluun jäystää sitä purkkaa iha ite."},
+        ItemUse{"TeethOnMachine", kMachineX, kMachineY, "hampaat",
+                "Mä juon niin paljon Cola Colaa et mä tarviin nä hampaat koht ite!"},
+        ItemUse{"CoffeeOnMachineIsRefused", kMachineX, kMachineY, "kahvi", kDrawnRefusal},
+        ItemUse{"SelvaOnMachineIsRefused", kMachineX, kMachineY, "", kDrawnRefusal},
+        ItemUse{"AnythingOnPoster", kPosterX, kPosterY, "kivi", "No enpä käyttele!"},
+        ItemUse{"SelvaOnPoster", kPosterX, kPosterY, "", kPanelPrompt}),
+    itemUseName);
+
+const std::vector<std::string> kAskForPass = {"Mul on backstage passi!", "Poke: No näytä"};
+
+std::vector<std::string> showing(const std::vector<std::string>& rest) {
+    std::vector<std::string> lines = kAskForPass;
+    lines.insert(lines.end(), rest.begin(), rest.end());
+    return lines;
+}
+
+class BSEntertanceTalk : public ExchangeTest {};
+
+TEST_P(BSEntertanceTalk, SpeaksTheExchange) { expectExchangeIn(kRoomBSEntertance); }
+
+INSTANTIATE_TEST_SUITE_P(
+    StageDoor, BSEntertanceTalk,
+    ::testing::Values(
+        Exchange{
+            "AskToGetIn",
+            kPokeX,
+            kPokeY,
+            1,
+            {"Hei Pääseks mä ziigaan bändin koppiin?", "Poke: Ala vetää runkkari, ellei sul oo backstage passii!", ""}},
+        Exchange{
+            "FiverGivesTheCoin",
+            kPokeX,
+            kPokeY,
+            2,
+            {"Hei Poke onks sul heittää femmaa et mä saan Cola Colaa?", "Poke: No jos sä lähet sit vetää! Tos on!", ""},
+            {},
+            [](GameState& s) { EXPECT_EQ(s.HasKolikko, 1); }},
+        Exchange{
+            "SecondFiverKeepsOneCoin",
+            kPokeX,
+            kPokeY,
+            2,
+            {"Hei Poke onks sul heittää femmaa et mä saan Cola Colaa?", "Poke: No jos sä lähet sit vetää! Tos on!", ""},
+            [](GameState& s) { s.HasKolikko = 1; },
+            [](GameState& s) { EXPECT_EQ(s.HasKolikko, 1); }},
+        Exchange{"NoPassYet", kPokeX, kPokeY, 3, showing({"Ei mul sitä vielä olekkaa...", ""})},
+        Exchange{"WrongPassIsRebuked", kPokeX, kPokeY, 3,
+                 showing({"Siin o!", "", "Poke: Hei runkkari, ei tää oo sun passi!", ""}),
+                 [](GameState& s) { s.HasVaaraPassi = 1; }},
+        Exchange{"RightPassLetsIn", kPokeX, kPokeY, 3, showing({"Siin o!", "", "Poke: Okei mee sitte.", ""}),
+                 [](GameState& s) { s.HasOikeaPassi = 1; },
+                 [](GameState& s) {
+                     EXPECT_EQ(s.ClickButton, 0);
+                     EXPECT_EQ(s.HasOikeaPassi, 1);
+                 },
+                 kRoomBackStage},
+        Exchange{"BothPassesRebukeThenLetIn",
+                 kPokeX,
+                 kPokeY,
+                 3,
+                 showing({"Siin o!", "", "Poke: Hei runkkari, ei tää oo sun passi!", "", "Poke: Okei mee sitte.", ""}),
+                 [](GameState& s) {
+                     s.HasVaaraPassi = 1;
+                     s.HasOikeaPassi = 1;
+                 },
+                 {},
+                 kRoomBackStage}),
+    exchangeName);
+
+class BSEntertanceExit : public ExitTest {};
+
+TEST_P(BSEntertanceExit, LeadsBackToTheYard) { expectExitFrom(kRoomBSEntertance); }
+
+INSTANTIATE_TEST_SUITE_P(StageDoor, BSEntertanceExit,
+                         ::testing::Values(ExitCase{"Strip", 400, 480, kRoomPiha},
+                                           ExitCase{"StripWhileTalking", 5, 461, kRoomPiha,
+                                                    [](GameState& s) { s.Verb = 4; }}),
+                         caseName<ExitCase>);
+
+class BSEntertanceTest : public RoomTest {};
+
+TEST_F(BSEntertanceTest, EntryPlacesTheHeroAndHidesTheSprites) {
+    startInRoom(kRoomBSEntertance, [](GameState& s) {
+        s.SpriteVisible[1] = 1;
+        s.setSprite3Visible(1);
+        s.ObjectVisible[2] = 1;
+    });
+    EXPECT_EQ(room(), kRoomBSEntertance);
+    EXPECT_EQ(s().HeroX, 20);
+    EXPECT_EQ(s().HeroY, 230);
+    EXPECT_EQ(s().WalkMinX, 0);
+    EXPECT_EQ(s().WalkMaxX, 710);
+    EXPECT_EQ(s().SpriteVisible[1], 0);
+    EXPECT_EQ(s().SpriteVisible[3], 0);
+    EXPECT_EQ(s().SpriteX[1], 363);
+    EXPECT_EQ(s().SpriteY[1], 205);
+    EXPECT_EQ(s().ObjectVisible[2], 0);
+}
+
+TEST_F(BSEntertanceTest, ASpentCoinCanBeAskedForAgain) {
+    randomSequence({kRefusalDraw});
+    startInRoom(kRoomBSEntertance);
+    openTalk(kPokeX, kPokeY);
+    choose(2);
+    clickMenuLine(4);
+    runFor(100);
+    useItemOn(kMachineX, kMachineY, "kolikko");
+    EXPECT_EQ(status(), kBottleLine);
+    EXPECT_EQ(s().HasKolikko, 0);
+    openTalk(kPokeX, kPokeY);
+    choose(2);
+    EXPECT_EQ(s().HasKolikko, 1);
+}
+
+}  // namespace
+}  // namespace kol::test

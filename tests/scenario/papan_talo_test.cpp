@@ -1,0 +1,209 @@
+// Grandpa's house: grandpa and grandma, their conversations, the teeth and the way out.
+#include "tests/scenario/room_cases.h"
+#include "tests/scenario/room_steps.h"
+#include "world/rooms.h"
+
+namespace kol::test {
+namespace {
+
+constexpr int kGrandpaX = 600, kGrandpaY = 360;
+constexpr int kGrandmaX = 480, kGrandmaY = 300;
+constexpr int kWayOutX = 70, kWayOutY = 300;
+constexpr const char* kEntryLine = "Oikealla napilla liikutaan ja vasemmalla valitan toiminto ja kohde.";
+constexpr const char* kStayLine = "En varmasti lähde ennenkun oon jutellu mummon kans";
+
+class PapanTaloLines : public VerbLineTest {};
+
+TEST_P(PapanTaloLines, AnswersTheClick) { expectLineIn(kRoomPapanTalo); }
+
+INSTANTIATE_TEST_SUITE_P(
+    House, PapanTaloLines,
+    ::testing::Values(VerbLine{"TakeGrandpa", 1, kGrandpaX, kGrandpaY,
+                               "No jos sillä olis rulla tuoli niin ehkä sen saiski jonnekki..."},
+                      VerbLine{"LookAtGrandpa", 2, kGrandpaX, kGrandpaY,
+                               "No hyi helvate! Se on mun paapa, vaik se näyttääki joulupukilt."},
+                      VerbLine{"TakeGrandma", 1, kGrandmaX, kGrandmaY, "Emmä haluu mun mummo ottaa."},
+                      VerbLine{"LookAtGrandma", 2, kGrandmaX, kGrandmaY, "Se on mun mummoni kuka muni mun mammani..."},
+                      VerbLine{"GrandpaLeftEdgeIsOutside", 2, 520, kGrandpaY, std::nullopt},
+                      VerbLine{"GrandpaBottomEdgeIsOutside", 2, kGrandpaX, 470, std::nullopt},
+                      VerbLine{"GrandmaTopEdgeIsOutside", 2, kGrandmaX, 203, std::nullopt}),
+    caseName<VerbLine>);
+
+class PapanTaloItems : public ItemUseTest {};
+
+TEST_P(PapanTaloItems, AnswersTheItem) { expectAnswerIn(kRoomPapanTalo); }
+
+INSTANTIATE_TEST_SUITE_P(
+    House, PapanTaloItems,
+    ::testing::Values(
+        ItemUse{"HeroOnGrandpa", kGrandpaX, kGrandpaY, "vempu", "No emmä nyt itteeni haluu tohon käyttää!"},
+        ItemUse{"CoinOnGrandpa", kGrandpaX, kGrandpaY, "kolikko", "No emmä ny rahojani tolle haluu antaa!"},
+        ItemUse{"MouldOnGrandpa", kGrandpaX, kGrandpaY, "muotti", "Hei se muotti menee pilalle!"},
+        ItemUse{"GumOnGrandpa", kGrandpaX, kGrandpaY, "purkka", "Hei! Mä haluun jäystää sitä purkkaa iha ite."},
+        ItemUse{"TeethOnGrandpaAreKept", kGrandpaX, kGrandpaY, "hampaat", "Jospa mä menisin ensin juttelemaan.",
+                [](GameState& s) {
+                    EXPECT_EQ(s.HasHampaat, 1);
+                    EXPECT_EQ(s.SentToLibrary, 0);
+                }},
+        ItemUse{"CoffeeOnGrandpa", kGrandpaX, kGrandpaY, "kahvi", "No en varppina käytä!"},
+        ItemUse{"SelvaOnGrandpa", kGrandpaX, kGrandpaY, "", kPanelPrompt},
+        ItemUse{"HeroOnGrandma", kGrandmaX, kGrandmaY, "vempu", "No hyi helvetti!"},
+        ItemUse{"CoinOnGrandma", kGrandmaX, kGrandmaY, "kolikko", "Ei mun mummo oo mikään maksullinen palvelu"},
+        ItemUse{"MouldOnGrandma", kGrandmaX, kGrandmaY, "muotti", "Hei se muotti menee pilalle!"},
+        ItemUse{"GumOnGrandma", kGrandmaX, kGrandmaY, "purkka", "Hei! Mä haluun jäystää sitä purkkaa iha ite."},
+        ItemUse{"TeethOnGrandma", kGrandmaX, kGrandmaY, "hampaat", "Mummon omat hampaat on ihan hyvässä kunnossa."},
+        ItemUse{"PassOnGrandma", kGrandmaX, kGrandmaY, "vääräpassi", "No en käytä!"},
+        ItemUse{"SelvaOnGrandma", kGrandmaX, kGrandmaY, "", kPanelPrompt}),
+    itemUseName);
+
+class PapanTaloTalk : public ExchangeTest {};
+
+TEST_P(PapanTaloTalk, SpeaksTheExchange) { expectExchangeIn(kRoomPapanTalo); }
+
+INSTANTIATE_TEST_SUITE_P(
+    House, PapanTaloTalk,
+    ::testing::Values(
+        Exchange{"GreetGrandpa", kGrandpaX, kGrandpaY, 1, {"Sinä: Terve pappa.", "Pappa: Pdete Pdaan Vepdu.", ""}},
+        Exchange{"AskGrandpa",
+                 kGrandpaX,
+                 kGrandpaY,
+                 2,
+                 {"Sinä: Mitä kuuluu.", "Pappa: Pdidäpdä däpdä. Endpä idel?", "Sinä: Mitäsä yrität sanoo?!?.", ""}},
+        Exchange{"GrandpasMumbling",
+                 kGrandpaX,
+                 kGrandpaY,
+                 3,
+                 {"Sinä: Miks sun puheesta ei saa mittää selkoo?!?.",
+                  "Pappa: Pdodu Pdä Pdo Pdadoddadu mdu dedo dampaad.", ""}},
+        Exchange{"GreetGrandma",
+                 kGrandmaX,
+                 kGrandmaY,
+                 1,
+                 {"Terve mummo.", "Mummo: No terve vaan Vempu.", ""},
+                 {},
+                 [](GameState& s) { EXPECT_EQ(s.TalkedToGrandma, 1); }},
+        Exchange{"CoffeeFromGrandma",
+                 kGrandmaX,
+                 kGrandmaY,
+                 2,
+                 {"Mitä kuuluu.", "Mummo: No mitäpäs tässä. Otappas tästä kupillinen kuumaa kahvia.",
+                  "No kiitos vaan. Mitäpäs tässä", ""},
+                 {},
+                 [](GameState& s) {
+                     EXPECT_EQ(s.HasKahvi, 1);
+                     EXPECT_EQ(s.TalkedToGrandma, 0);
+                 }},
+        Exchange{"SecondCoffeeKeepsOne",
+                 kGrandmaX,
+                 kGrandmaY,
+                 2,
+                 {"Mitä kuuluu.", "Mummo: No mitäpäs tässä. Otappas tästä kupillinen kuumaa kahvia.",
+                  "No kiitos vaan. Mitäpäs tässä", ""},
+                 [](GameState& s) { s.HasKahvi = 1; },
+                 [](GameState& s) { EXPECT_EQ(s.HasKahvi, 1); }},
+        Exchange{"LostTeeth",
+                 kGrandmaX,
+                 kGrandmaY,
+                 3,
+                 {"Miksei paapan puheesta saa mittää selkoo?!?.",
+                  "Mummo: No pappa on kadottanut teko hampaat, enkä minä enää jaksa hakea uusia.....", ""},
+                 {},
+                 [](GameState& s) { EXPECT_EQ(s.TalkedToGrandma, 0); }}),
+    exchangeName);
+
+class PapanTaloTest : public RoomTest {};
+
+TEST_F(PapanTaloTest, NewGameStartsHere) {
+    startInRoom(kRoomPapanTalo);
+    EXPECT_EQ(room(), kRoomPapanTalo);
+    EXPECT_EQ(status(), kEntryLine);
+    EXPECT_EQ(s().HeroX, 70);
+    EXPECT_EQ(s().HeroY, 230);
+    EXPECT_EQ(s().WalkMinX, 0);
+    EXPECT_EQ(s().WalkMaxX, 556);
+    EXPECT_EQ(s().HeroFacing, 2);
+    // Grandpa's third frame is the picture numbered 3, the clock shows its first picture twice.
+    EXPECT_EQ(s().SpriteVisible[1], 1);
+    EXPECT_EQ(s().SpriteX[1], 520);
+    EXPECT_EQ(s().SpriteY[1], 260);
+    EXPECT_EQ(s().SpriteSourceFrame[1][3], "animation\\vaari3.bmp");
+    EXPECT_EQ(s().SpriteMaskFrame[1][4], "animation\\mvaari2.bmp");
+    EXPECT_EQ(s().SpriteVisible[2], 1);
+    EXPECT_EQ(s().SpriteX[2], 697);
+    EXPECT_EQ(s().SpriteY[2], 144);
+    EXPECT_EQ(s().SpriteSourceFrame[2][3], "animation\\kello.bmp");
+    EXPECT_EQ(s().SpriteMaskFrame[2][4], "animation\\mkello3.bmp");
+}
+
+TEST_F(PapanTaloTest, OnlyGreetingGrandmaOpensTheWayOut) {
+    startInRoom(kRoomPapanTalo);
+    moveTo(kWayOutX, kWayOutY);
+    EXPECT_EQ(game().form.cursor(), Cursor::UpArrow);
+    leftClick(kWayOutX, kWayOutY);
+    runFor(100);
+    EXPECT_EQ(status(), kStayLine);
+    EXPECT_EQ(room(), kRoomPapanTalo);
+
+    openTalk(kGrandmaX, kGrandmaY);
+    choose(2);
+    choose(3);
+    clickMenuLine(4);
+    runFor(100);
+    ASSERT_FALSE(game().TalkMenuShown());
+    leftClick(kWayOutX, kWayOutY);
+    runFor(100);
+    EXPECT_EQ(status(), kStayLine);
+    EXPECT_EQ(room(), kRoomPapanTalo);
+
+    openTalk(kGrandmaX, kGrandmaY);
+    choose(1);
+    clickMenuLine(4);
+    runFor(100);
+    pressVerb(2);  // the way out works with any verb
+    leftClick(kWayOutX, kWayOutY);
+    EXPECT_TRUE(waitFor([&] { return room() == kRoomKartta; }, 1000));
+}
+
+TEST_F(PapanTaloTest, FarewellClosesTheMenuWithoutALine) {
+    startInRoom(kRoomPapanTalo);
+    openTalk(kGrandpaX, kGrandpaY);
+    EXPECT_EQ(game().Puhe1.caption(), "Terve pappa.");
+    EXPECT_EQ(game().Puhe4.caption(), "Se on moro!");
+    std::size_t shown = statusLines().size();
+    clickMenuLine(4);
+    runFor(300);
+    EXPECT_FALSE(game().TalkMenuShown());
+    EXPECT_EQ(statusLines().size(), shown);
+    EXPECT_EQ(s().ClickButton, 0);
+}
+
+TEST_F(PapanTaloTest, TheNewTeethSendTheHeroToTheLibrary) {
+    startInRoom(kRoomPapanTalo, [](GameState& s) {
+        s.HasHampaat = 1;
+        s.TalkedToGrandma = 1;
+    });
+    openTalk(kGrandpaX, kGrandpaY);
+    EXPECT_EQ(game().Puhe1.caption(), "Mulla on sulle uudet hampaat.");
+    clickMenuLine(1);
+    ASSERT_TRUE(waitFor([&] { return room() == kRoomKartta; }, 60000));
+    EXPECT_TRUE(saw("Sinä: Mulla on sulle uudet hampaat."));
+    EXPECT_TRUE(saw("Pappa: Kuules Vempu! Joskus oli sellaista kun heavy! Meneppäs kirjastoon ottamaan selvää!"));
+    EXPECT_EQ(cutScenesPlayed(), std::vector<std::string>{"Kirjasto"});
+    EXPECT_EQ(s().HasHampaat, 0);
+    EXPECT_EQ(s().SentToLibrary, 1);
+    EXPECT_FALSE(game().TalkMenuShown());
+    EXPECT_EQ(s().TalkChoice, 0);
+}
+
+TEST_F(PapanTaloTest, TakingWalksTowardsThePointAndTakesNothing) {
+    startInRoom(kRoomPapanTalo);
+    pressVerb(1);
+    leftClick(kGrandmaX, kGrandmaY);
+    EXPECT_EQ(s().ObjectTargetX, kGrandmaX);
+    EXPECT_EQ(s().ObjectTargetY, kGrandmaY);
+    ASSERT_TRUE(waitFor([&] { return s().HeroX + 80 >= kGrandmaX - 20; }, 5000));
+    EXPECT_EQ(room(), kRoomPapanTalo);
+}
+
+}  // namespace
+}  // namespace kol::test

@@ -1,0 +1,90 @@
+// The yard: the pass in the dark spot and the two ways out.
+#include "tests/scenario/room_cases.h"
+#include "tests/scenario/room_steps.h"
+#include "world/rooms.h"
+
+namespace kol::test {
+namespace {
+
+constexpr int kSpotX = 240, kSpotY = 300;
+constexpr const char* kUseLine = "Emmä haluu käyttää mitään sinne.";
+constexpr const char* kPassLine = "Hei! Täällähän on jonkun backstagepassi!";
+
+class PihaLines : public VerbLineTest {};
+
+TEST_P(PihaLines, AnswersTheClick) { expectLineIn(kRoomPiha); }
+
+INSTANTIATE_TEST_SUITE_P(Yard, PihaLines,
+                         ::testing::Values(VerbLine{"LookAtSpot", 2, kSpotX, kSpotY, "Siellä on pimeää..."},
+                                           VerbLine{"TalkToSpot", 4, kSpotX, kSpotY, "Emmä nyt sille rupee puhumaan."},
+                                           VerbLine{"SpotRightEdgeIsOutside", 2, 282, kSpotY, std::nullopt},
+                                           VerbLine{"SpotTopEdgeIsOutside", 4, kSpotX, 259, std::nullopt}),
+                         caseName<VerbLine>);
+
+class PihaItems : public ItemUseTest {};
+
+TEST_P(PihaItems, AnswersEveryItemAlike) { expectAnswerIn(kRoomPiha); }
+
+INSTANTIATE_TEST_SUITE_P(Yard, PihaItems,
+                         ::testing::Values(ItemUse{"Hero", kSpotX, kSpotY, "vempu", kUseLine},
+                                           ItemUse{"Gum", kSpotX, kSpotY, "purkka", kUseLine},
+                                           ItemUse{"Selva", kSpotX, kSpotY, "", kUseLine}),
+                         itemUseName);
+
+// Whatever passes the hero holds, the spot hands out the plain one again.
+class PihaTake : public RoomTest, public ::testing::WithParamInterface<std::function<void(GameState&)>> {};
+
+TEST_P(PihaTake, GivesThePassAtTheWalkingLimit) {
+    startInRoom(kRoomPiha, GetParam());
+    pressVerb(1);
+    leftClick(kSpotX, kSpotY);
+    ASSERT_TRUE(waitFor([&] { return status() == kPassLine; }, 10000));
+    EXPECT_EQ(s().HasVaaraPassi, 1);
+    EXPECT_EQ(s().HeroX, 248);
+    EXPECT_EQ(s().Walking, 0);
+    EXPECT_EQ(s().PickUpPending, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Yard, PihaTake,
+                         ::testing::Values([](GameState&) {}, [](GameState& s) { s.HasVaaraPassi = 1; },
+                                           [](GameState& s) { s.HasOikeaPassi = 1; }));
+
+class PihaExits : public ExitTest {};
+
+TEST_P(PihaExits, LeaveAtOnceWhateverTheVerb) { expectExitFrom(kRoomPiha); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Yard, PihaExits,
+    ::testing::Values(ExitCase{"StripToMap", 400, 480, kRoomKartta, [](GameState& s) { s.Verb = 2; }},
+                      ExitCase{"DoorToEntrance", 400, 200, kRoomBSEntertance, [](GameState& s) { s.Verb = 4; }},
+                      ExitCase{"DoorWhileTaking", 400, 200, kRoomBSEntertance, [](GameState& s) { s.Verb = 1; }}),
+    caseName<ExitCase>);
+
+class PihaTest : public GameFixture {};
+
+TEST_F(PihaTest, EntryClearsSpritesAndObjects) {
+    startInRoom(kRoomPiha, [](GameState& s) {
+        s.SpriteVisible[2] = 1;
+        s.ObjectVisible[5] = 1;
+    });
+    EXPECT_EQ(room(), kRoomPiha);
+    EXPECT_EQ(s().HeroX, 700);
+    EXPECT_EQ(s().HeroY, 205);
+    EXPECT_EQ(s().WalkMinX, 248);
+    EXPECT_EQ(s().WalkMaxX, 710);
+    EXPECT_EQ(s().SpriteVisible[2], 0);
+    EXPECT_EQ(s().ObjectVisible[5], 0);
+}
+
+TEST_F(PihaTest, ClickOutsideEverythingIsDropped) {
+    startInRoom(kRoomPiha);
+    pressVerb(2);
+    leftClick(650, 100);
+    moveTo(400, 200);
+    runFor(300);
+    EXPECT_EQ(room(), kRoomPiha);
+    EXPECT_EQ(s().ClickButton, 0);
+}
+
+}  // namespace
+}  // namespace kol::test
