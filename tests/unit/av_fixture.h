@@ -1,9 +1,11 @@
 #pragma once
 // Media made at test time by tools we did not write (sox, ffmpeg), in a temp folder.
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/av/media_resolver.h"
@@ -31,13 +33,27 @@ inline const std::filesystem::path& avTempDir() {
     return dir.path;
 }
 
-// Runs `command` (which writes `name` into the temp folder) once; returns the file's path,
-// or an empty path when the command failed.
+// Generated media outlive the process: every test runs in a process of its own, and the
+// tools take a while. Files land there whole (renamed in), so parallel runs share them safely.
+inline std::filesystem::path mediaCacheDir() {
+    const auto dir = std::filesystem::temp_directory_path() / ("kol-av-media-" + std::to_string(getuid()));
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    return dir;
+}
+
+// Runs `command` (which writes `name` into the current folder) unless the file is already
+// made; returns its path, or an empty path when the command failed.
 inline std::filesystem::path makeMedia(const std::string& name, const std::string& command) {
-    const auto file = avTempDir() / name;
+    const auto file = mediaCacheDir() / name;
     if (std::filesystem::exists(file)) return file;
-    const std::string cmd = "cd '" + avTempDir().string() + "' && " + command + " >/dev/null 2>&1";
-    return std::system(cmd.c_str()) == 0 && std::filesystem::exists(file) ? file : std::filesystem::path();
+    const auto work = avTempDir() / "make";
+    std::filesystem::create_directories(work);
+    const std::string cmd = "cd '" + work.string() + "' && " + command + " >/dev/null 2>&1";
+    std::error_code ec;
+    if (std::system(cmd.c_str()) != 0) return {};
+    std::filesystem::rename(work / name, file, ec);
+    return ec ? std::filesystem::path() : file;
 }
 
 inline std::filesystem::path writeBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) {
@@ -51,11 +67,13 @@ inline std::vector<std::uint8_t> readBytes(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Finds media by plain file name in the temp folder.
+// Finds media by plain file name among the files written by the test and the generated ones.
 inline MediaResolver tempDirResolver() {
     return [](const std::string& name) {
-        const auto file = avTempDir() / name;
-        return std::filesystem::exists(file) ? file : std::filesystem::path();
+        for (const auto& dir : {avTempDir(), mediaCacheDir()}) {
+            if (std::filesystem::exists(dir / name)) return dir / name;
+        }
+        return std::filesystem::path();
     };
 }
 

@@ -123,7 +123,7 @@ struct BrokenTrack {
 };
 
 TEST_F(MusicPlayerTest, BrokenFilesMeanNoMusicAndOneLineEach) {
-    const auto good = test::readBytes(test::avTempDir() / "music_pcm16.wav");
+    const auto good = test::readBytes(test::mediaCacheDir() / "music_pcm16.wav");
     const BrokenTrack cases[] = {
         {"broken_empty.wav", {}},
         {"broken_truncated.wav", {good.begin(), good.begin() + 30}},
