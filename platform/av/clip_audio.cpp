@@ -96,7 +96,7 @@ std::vector<std::int16_t> decodeClipSound(const ClipOrigin& origin, std::int32_t
         error = "out of memory";
         return {};
     }
-    Resampler resampler(std::size_t(std::max(maxMs, 0)) * audio::kRate / 1000);
+    Resampler resampler(std::size_t(std::clamp(maxMs, 0, kMaxClipSoundMs)) * audio::kRate / 1000);
     while (decoder.next(*frame) && resampler.add(*frame)) {
     }
     resampler.flush();
