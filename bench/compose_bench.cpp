@@ -1,0 +1,178 @@
+// The play screen's cost: one RefreshScreen of a busy frame and one animation tick (with the
+// reading of its frame files), beside a memcpy of as many bytes as the composing moves.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/game.h"
+#include "engine/items.h"
+#include "engine/random_source.h"
+#include "platform/headless/headless_platform.h"
+#include "startup/cut_scene_player.h"
+#include "world/rooms.h"
+
+namespace {
+
+using namespace kol;
+
+// Grandpa's house with grandpa and the clock, the stone on the floor, the open panel with
+// every icon, the hero in his sunglasses and the talk balloon: every layer at once. The
+// game thread is never started; the benchmark calls the compositor itself.
+class BusyFrame {
+public:
+    BusyFrame()
+        : platform_(config()), random_({0.0}), movie_(platform_), game_(platform_, worldRooms(), movie_, random_) {
+        Game& g = game_;
+        GameState& s = g.s;
+        s.GameRunning = 1;
+        g.LoadPicture(g.PicBack, "background\\PapanTalo.bmp");
+        g.LoadPicture(g.InvMask, "background\\minventory.bmp");
+        g.LoadPicture(g.InvSource, "background\\inventory.bmp");
+        g.LoadPicture(g.MTalkki, "background\\mtalk.bmp");
+        g.LoadPicture(g.Talkki, "background\\talk.bmp");
+        g.LoadHeroPicture("anim\\m0.bmp", "anim\\0.bmp");
+        s.HeroVisible = 1;
+        s.HeroFacing = 2;
+        s.HeroX = 300;
+        s.HeroY = 230;
+        s.CoolPose = 1;
+        g.SetSprite(
+            1, {"animation\\mvaari0.bmp", "animation\\mvaari1.bmp", "animation\\mvaari3.bmp", "animation\\mvaari2.bmp"},
+            {"animation\\vaari0.bmp", "animation\\vaari1.bmp", "animation\\vaari3.bmp", "animation\\vaari2.bmp"});
+        g.SetSprite(
+            2, {"animation\\mkello.bmp", "animation\\mkello2.bmp", "animation\\mkello.bmp", "animation\\mkello3.bmp"},
+            {"animation\\kello.bmp", "animation\\kello2.bmp", "animation\\kello.bmp", "animation\\kello3.bmp"});
+        placeSprite(1, 520, 260);
+        placeSprite(2, 697, 144);
+        g.LoadPicture(g.ObjectMask[1], "objects\\mkivi.bmp");
+        g.LoadPicture(g.ObjectPic[1], "objects\\kivi.bmp");
+        s.ObjectVisible[1] = 1;
+        s.ObjectX[1] = 150;
+        s.ObjectY[1] = 300;
+        for (const ItemRow& row : kItems) {
+            if (row.owned) s.*row.owned = 1;
+        }
+        s.InventoryOpen = 1;
+        g.Puhe1.setVisible(true);
+        g.Animoi();  // the sprite slots' first frames, and every cache warm
+        missing_ = platform_.mediaErrors();
+    }
+
+    Game& game() { return game_; }
+    // Media the frame could not load: a benchmark of missing pictures would measure nothing.
+    const std::vector<std::string>& missing() const { return missing_; }
+
+    // Bytes one composing writes: every block clipped as the raster copy clips it, plus the
+    // pictures the compositor loads itself (the sunglasses and the panel's icons).
+    std::size_t composedBytes() {
+        Game& g = game_;
+        GameState& s = g.s;
+        std::size_t bytes = block(0, 0, 800, 600, g.PicBack);
+        bytes += sprite(s.HeroX, s.HeroY, 320, 320, g.VempuMask, g.VempuSource);
+        for (int slot = 1; slot <= 2; ++slot)
+            bytes += sprite(s.SpriteX[slot], s.SpriteY[slot], 320, 320, g.PicMask[slot], g.PicSource[slot]);
+        bytes += 2 * sprite(s.ObjectX[1], s.ObjectY[1], 320, 320, g.ObjectMask[1], g.ObjectPic[1]);
+        bytes += sprite(200, 100, 400, 350, g.InvMask, g.InvSource);
+        for (const ItemRow& row : kItems) {
+            Surface icon, mask;
+            g.LoadPicture(icon, std::string(row.icon));
+            g.LoadPicture(mask, std::string(row.mask));
+            bytes += pixelBytes(icon) + pixelBytes(mask) + sprite(row.iconX, row.iconY, 400, 350, mask, icon);
+        }
+        bytes += pixelBytes(g.Cool) + pixelBytes(g.MCool) + sprite(s.HeroX, s.HeroY, 320, 320, g.MCool, g.Cool);
+        bytes += sprite(0, 0, 500, 320, g.MTalkki, g.Talkki) + sprite(400, 0, 500, 320, g.MTalkki, g.Talkki);
+        return bytes + block(0, 0, 800, 600, g.form.image());
+    }
+
+private:
+    static HeadlessConfig config() {
+        HeadlessConfig c;
+        c.programFolder = KOL_GAME_DIR;
+        c.echoMediaErrors = false;
+        return c;
+    }
+
+    void placeSprite(int slot, int x, int y) {
+        game_.SetSpriteVisible(slot, 1);
+        game_.s.SpriteX[slot] = x;
+        game_.s.SpriteY[slot] = y;
+    }
+
+    static std::size_t pixelBytes(const Surface& s) { return s.pixels.size() * sizeof(Pixel); }
+
+    static std::size_t block(int x, int y, int w, int h, const Surface& source) {
+        const int right = std::min({x + w, 800, x + source.width});
+        const int bottom = std::min({y + h, 600, y + source.height});
+        const int width = right - std::max(x, 0);
+        const int height = bottom - std::max(y, 0);
+        return width > 0 && height > 0 ? std::size_t(width) * std::size_t(height) * sizeof(Pixel) : 0;
+    }
+
+    static std::size_t sprite(int x, int y, int w, int h, const Surface& mask, const Surface& picture) {
+        return block(x, y, w, h, mask) + block(x, y, w, h, picture);
+    }
+
+    HeadlessPlatform platform_;
+    SequenceRandom random_;
+    AviMovie movie_;
+    Game game_;
+    std::vector<std::string> missing_;
+};
+
+BusyFrame& busyFrame() {
+    static BusyFrame frame;
+    return frame;
+}
+
+bool mediaPresent(benchmark::State& state) {
+    if (busyFrame().missing().empty()) return true;
+    state.SkipWithError(("media missing in " KOL_GAME_DIR ": " + busyFrame().missing().front()).c_str());
+    return false;
+}
+
+void BM_RefreshScreen(benchmark::State& state) {
+    if (!mediaPresent(state)) return;
+    Game& g = busyFrame().game();
+    for (auto _ : state) {
+        g.RefreshScreen();
+        benchmark::DoNotOptimize(g.form.image().pixels.data());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(busyFrame().composedBytes()));
+}
+BENCHMARK(BM_RefreshScreen)->Unit(benchmark::kMicrosecond);
+
+void BM_Animoi(benchmark::State& state) {
+    if (!mediaPresent(state)) return;
+    Game& g = busyFrame().game();
+    for (auto _ : state) {
+        g.Animoi();
+        benchmark::DoNotOptimize(g.form.image().pixels.data());
+    }
+}
+BENCHMARK(BM_Animoi)->Unit(benchmark::kMicrosecond);
+
+// The yardstick: plain memcpy of as many bytes as one RefreshScreen of the busy frame moves,
+// one frame's worth at a time, so the copies meet the caches as the composing does.
+void BM_MemcpyComposedBytes(benchmark::State& state) {
+    if (!mediaPresent(state)) return;
+    const std::size_t bytes = busyFrame().composedBytes();
+    const std::size_t frame = 800 * 600 * sizeof(Pixel);
+    std::vector<unsigned char> from(frame, 1), to(frame, 0);
+    for (auto _ : state) {
+        for (std::size_t done = 0; done < bytes; done += frame)
+            std::memcpy(to.data(), from.data(), std::min(frame, bytes - done));
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(bytes));
+    state.counters["bytes"] = double(bytes);
+}
+BENCHMARK(BM_MemcpyComposedBytes)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
