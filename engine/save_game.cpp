@@ -60,7 +60,7 @@ std::string formatSavedGame(const GameState& s) {
     SavedValues values = collectSavedValues(s);
     std::string out;
     for (int i = 0; i < kSavedValues; ++i) {
-        bool emptyLine = i + 1 == kSprite3Index && !s.Sprite3VisibleAssigned;
+        bool emptyLine = i == kSprite3Index && !s.Sprite3VisibleAssigned;
         if (!emptyLine) out += formatNumber(values[i]);
         if (i != 2) out += "\r\n";  // HeroX and HeroY share line 3
     }

@@ -31,7 +31,7 @@ TEST_F(RoomLoop, WithNoVerbAClickOnAThingDoesNothingButExitsWork) {
     leftClick(350, 350);
     EXPECT_EQ(status(), "Texts");
     EXPECT_EQ(s().HeroX, 100) << "no verb: the hero does not walk";
-    leftClick(750, 200);
+    leftClick(750, 100);
     EXPECT_EQ(room(), 2);
 }
 
@@ -39,7 +39,7 @@ TEST_F(RoomLoop, AMissedClickIsForgottenAndDoesNotActOnALaterExit) {
     start();
     leftClick(500, 450);
     EXPECT_EQ(s().ClickButton, 0);
-    moveTo(750, 200);
+    moveTo(750, 100);
     runFor(1000);
     EXPECT_EQ(room(), 1);
     EXPECT_EQ(game().form.cursor(), Cursor::UpArrow);
@@ -50,10 +50,10 @@ TEST_F(RoomLoop, AMissedClickIsForgottenAndDoesNotActOnALaterExit) {
 TEST_F(RoomLoop, ExitsTestThePointerNotTheClickPoint) {
     start();
     moveTo(500, 450);
-    h().mouseDown(kLeftButton, 750, 200);  // pressed over the exit, pointer seen elsewhere
+    h().mouseDown(kLeftButton, 750, 100);  // pressed over the exit, pointer seen elsewhere
     runFor(0);
     EXPECT_EQ(room(), 1);
-    moveTo(750, 200);
+    moveTo(750, 100);
     h().mouseDown(kLeftButton, 500, 450);  // pressed elsewhere, pointer over the exit
     runFor(0);
     EXPECT_EQ(room(), 2);
@@ -62,7 +62,7 @@ TEST_F(RoomLoop, ExitsTestThePointerNotTheClickPoint) {
 TEST_F(RoomLoop, TheVerbSurvivesRoomChanges) {
     start();
     pressVerb(2);
-    leftClick(750, 200);
+    leftClick(750, 100);
     ASSERT_EQ(room(), 2);
     EXPECT_EQ(s().Verb, 2);
     leftClick(350, 350);
@@ -91,7 +91,7 @@ TEST_F(RoomLoop, LoadingInsideASpokenLineAbandonsTheScriptForGood) {
 TEST_F(RoomLoop, ManyRoomChangesKeepTheStackFlat) {
     start();
     for (int i = 0; i < 200; ++i) {
-        leftClick(i % 2 == 0 ? 750 : 20, 200);
+        leftClick(i % 2 == 0 ? 750 : 20, 100);
     }
     EXPECT_EQ(testRoomLog.entriesA, 101);
     EXPECT_EQ(testRoomLog.entriesB, 100);

@@ -68,6 +68,7 @@ void RoomA(Game& g) {
     for (;;) {
         g.DoEvents();
         if (g.ClickIn(kThing)) thingResponses(g);
+        if (g.ClickIn(kFarThing)) thingResponses(g);
         TestExits(g, {{kExitToB, [&] { g.EnterRoom(2); }}});
     }
 }

@@ -5,7 +5,8 @@
 namespace kol::test {
 
 constexpr Rect kThing{300, 300, 400, 400};
-constexpr Rect kExitToB{700, 0, 800, 500};
+constexpr Rect kFarThing{720, 420, 790, 480};  // beyond the walking limit
+constexpr Rect kExitToB{700, 0, 800, 200};
 constexpr Rect kExitToA{0, 0, 50, 500};
 
 struct TestRoomLog {

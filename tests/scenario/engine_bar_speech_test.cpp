@@ -1,0 +1,114 @@
+// The verb bar, the click protocol, the status text's flash, spoken lines and the dialogue.
+#include "tests/scenario/engine_fixture.h"
+
+namespace kol::test {
+namespace {
+
+using Bar = EngineTest;
+
+TEST_F(Bar, AVerbLabelIsRedWhileHeldAndChoosesTheVerbWithAnyButton) {
+    start();
+    Label& katso = game().Katso;
+    int x = katso.formX() + 5, y = katso.formY() + 5;
+    h().mouseDown(kRightButton, x, y);
+    runFor(0);
+    EXPECT_EQ(katso.color(), kRed);
+    EXPECT_EQ(s().Verb, 2);
+    EXPECT_EQ(s().ClickButton, 0) << "the press never reached the play area";
+    h().mouseUp(kRightButton, x, y);
+    runFor(0);
+    EXPECT_EQ(katso.color(), kWhite);
+    pressVerb(3);
+    EXPECT_EQ(status(), "Valitse kohde hiiren vasemmalla napilla.");
+}
+
+TEST_F(Bar, OtaWalksAndReachesTheRoomWhileOtherVerbsOnlyReachTheRoom) {
+    start();
+    pressVerb(2);
+    leftClick(350, 350);
+    EXPECT_EQ(status(), "katsottu");
+    EXPECT_FALSE(game().Timer1.enabled()) << "Katso does not walk";
+    pressVerb(1);
+    leftClick(350, 350);
+    EXPECT_TRUE(game().Timer1.enabled());
+    EXPECT_EQ(s().WalkTargetX, 350);
+    EXPECT_EQ(s().Walking, 1) << "and the room's take script runs";
+}
+
+TEST_F(Bar, TheStatusTextFlashesOnceAndALineDuringTheFlashDoesNotRestartIt) {
+    start();
+    runFor(2000);  // the start's own flash is over
+    pressVerb(3);
+    std::int64_t t0 = h().nowMs();
+    EXPECT_EQ(game().Tekstit.color(), kWhite);
+    EXPECT_EQ(game().TekstitBlack.caption(), "Valitse kohde hiiren vasemmalla napilla.");
+    h().runUntil(t0 + 300);
+    EXPECT_EQ(game().Tekstit.color(), kRed);
+    h().runUntil(t0 + 450);
+    pressVerb(2);
+    leftClick(350, 350);  // "katsottu" while the flash runs
+    h().runUntil(t0 + 600);
+    EXPECT_EQ(game().Tekstit.color(), kWhite);
+    h().runUntil(t0 + 900);
+    EXPECT_FALSE(game().Timer7.enabled());
+    EXPECT_EQ(s().FlashCount, 3);
+    game().SetStatus("uusi");  // the game waits: safe to act for it here
+    std::int64_t t1 = h().nowMs();
+    h().runUntil(t1 + 300);
+    EXPECT_EQ(game().Tekstit.color(), kRed);
+    EXPECT_EQ(s().FlashCount, 1);
+}
+
+TEST_F(Bar, SpokenLinesKeepTheirTimeAndAPlayAreaPressCutsOnlyTheCurrentOne) {
+    start();
+    pressVerb(4);
+    leftClick(350, 350);
+    clickMenuLine(1);
+    std::int64_t t0 = h().nowMs();
+    ASSERT_EQ(status(), "A: yksi");
+    clickLabel(game().Tekstit);
+    h().runUntil(t0 + 300);
+    EXPECT_EQ(status(), "A: yksi") << "a press on the bar does not end a line";
+    leftClick(500, 450);
+    EXPECT_EQ(status(), "B: yksi");
+    h().runUntil(t0 + 1799);
+    EXPECT_EQ(status(), "B: yksi") << "the next line gets its full time";
+    h().runUntil(t0 + 1800);
+    EXPECT_EQ(status(), "");
+    EXPECT_TRUE(game().TalkMenuShown()) << "the menu is offered again";
+}
+
+TEST_F(Bar, ALineRunsItsFullTimeWithoutAPress) {
+    start();
+    pressVerb(4);
+    leftClick(350, 350);
+    clickMenuLine(2);
+    std::int64_t t0 = h().nowMs();
+    ASSERT_TRUE(waitFor([&] { return status().empty(); }));
+    EXPECT_EQ(h().nowMs() - t0, 1500);
+}
+
+TEST_F(Bar, TheFarewellClosesTheMenuAndClicksMadeDuringTheTalkAreForgotten) {
+    start();
+    pressVerb(4);
+    leftClick(350, 350);
+    leftClick(350, 350);  // on the thing again, while the menu is shown
+    clickMenuLine(4);
+    EXPECT_FALSE(game().TalkMenuShown());
+    EXPECT_EQ(s().ClickButton, 0);
+    EXPECT_EQ(s().TalkChoice, 0);
+    runFor(500);
+    EXPECT_FALSE(game().TalkMenuShown()) << "the old click did not open the talk again";
+}
+
+TEST_F(Bar, DISABLED_HelpShowsTheHelpFileFromTheProgramFolder) {
+    start();
+    clickLabel(game().Apua);
+    ASSERT_EQ(h().helpShown().size(), 1u);
+    EXPECT_EQ(h().helpShown()[0], programFolder_ / "vempu.HLP");
+    ASSERT_FALSE(h().messageBoxes().empty()) << "the test folder has no help file";
+    EXPECT_NE(h().messageBoxes().back().text.find("vempu.HLP"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kol::test
