@@ -3,10 +3,12 @@
 // none) and leaves the hero in the room; a click on an exit, under the up-arrow pointer,
 // leads to another room.
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <ostream>
 #include <string>
 
+#include "tests/scenario/room_steps.h"
 #include "tests/support/game_fixture.h"
 
 namespace kol::test {
@@ -66,6 +68,31 @@ protected:
         EXPECT_EQ(game().form.cursor(), Cursor::UpArrow);
         leftClick(c.x, c.y);
         EXPECT_TRUE(waitFor([&] { return this->room() == c.room; }, 60000));
+    }
+};
+
+// Where the room's entry puts the hero and how far he may walk.
+inline void expectHeroPlaced(const GameState& s, int x, int y, int walkMinX, int walkMaxX) {
+    EXPECT_EQ(s.HeroX, x);
+    EXPECT_EQ(s.HeroY, y);
+    EXPECT_EQ(s.WalkMinX, walkMinX);
+    EXPECT_EQ(s.WalkMaxX, walkMaxX);
+    EXPECT_EQ(s.HeroVisible, 1);
+}
+
+struct PointerAt {
+    int x, y;
+    Cursor cursor;
+};
+
+class RoomCaseTest : public RoomTest {
+protected:
+    // Moves the pointer to each point in turn and checks its shape there.
+    void expectPointers(std::initializer_list<PointerAt> points) {
+        for (const PointerAt& p : points) {
+            moveTo(p.x, p.y);
+            EXPECT_EQ(game().form.cursor(), p.cursor) << "at " << p.x << "," << p.y;
+        }
     }
 };
 

@@ -1,0 +1,134 @@
+// The cave: taking the stone, knocking the camera out and the passage to the archive.
+#include <algorithm>
+
+#include "tests/scenario/room_cases.h"
+#include "world/rooms.h"
+
+namespace kol::test {
+namespace {
+
+constexpr int kStoneX = 505, kStoneY = 435;
+constexpr int kCameraX = 80, kCameraY = 100;
+constexpr int kPassageX = 200, kPassageY = 150;
+constexpr const char* kCameraWatches = "En mä voi mennä siitä kun toi kamera on tossa.";
+
+const SetUp kStoneTaken = [](GameState& s) {
+    s.KiviOnFloor = 0;
+    s.HasKivi = 1;
+};
+const SetUp kCameraGone = [](GameState& s) {
+    s.KiviOnFloor = 0;
+    s.CameraWatching = 0;
+};
+
+class LuolaLines : public VerbLineTest {};
+TEST_P(LuolaLines, AnswersTheClick) { expectLineIn(kRoomLuola); }
+INSTANTIATE_TEST_SUITE_P(
+    Cave, LuolaLines,
+    ::testing::Values(VerbLine{"LookAtStone", 2, kStoneX, kStoneY, "Siinä on kivi."},
+                      VerbLine{"LookAtStonesPlaceWhenTaken", 2, kStoneX, kStoneY, "Siinä on kivi.", kStoneTaken},
+                      VerbLine{"TalkToStone", 4, kStoneX, kStoneY, "En mä nyt kiville rupee puhuun!"},
+                      VerbLine{"TakeStonesPlaceWhenTaken", 1, kStoneX, kStoneY, std::nullopt, kStoneTaken},
+                      VerbLine{"StoneTopLeftCornerIsOutside", 2, 490, 420, std::nullopt},
+                      VerbLine{"TakeCamera", 1, kCameraX, kCameraY, "En mä yllä sinne asti..."},
+                      VerbLine{"TakeCameraWhenStoneTaken", 1, kCameraX, kCameraY, std::nullopt, kStoneTaken},
+                      VerbLine{"LookAtCamera", 2, kCameraX, kCameraY, "Siellä on valvonta kamera."},
+                      VerbLine{"TalkToCamera", 4, kCameraX, kCameraY, "Siinä kamerassa ei ole mikrofonia."},
+                      VerbLine{"PassageWhileCameraWatches", 2, kPassageX, kPassageY, kCameraWatches}),
+    caseName<VerbLine>);
+
+class LuolaExits : public ExitTest {};
+TEST_P(LuolaExits, LeadOnward) { expectExitFrom(kRoomLuola); }
+INSTANTIATE_TEST_SUITE_P(Cave, LuolaExits,
+                         ::testing::Values(ExitCase{"WayBack", 600, 480, kRoomOdotusSali},
+                                           ExitCase{"PassageOnceCameraIsGone", kPassageX, kPassageY, kRoomArkisto,
+                                                    kCameraGone}),
+                         caseName<ExitCase>);
+
+void expectCameraKnockedOut(const GameState& s) {
+    EXPECT_EQ(s.CameraWatching, 0);
+    EXPECT_EQ(s.SpriteVisible[1], 0);
+    EXPECT_EQ(s.HasKivi, 0);
+}
+void expectCameraWatching(const GameState& s) {
+    EXPECT_EQ(s.CameraWatching, 1);
+    EXPECT_EQ(s.SpriteVisible[1], 1);
+}
+void expectStoneKept(const GameState& s) { EXPECT_EQ(s.HasKivi, 1); }
+
+class LuolaItems : public ItemUseTest {};
+TEST_P(LuolaItems, Answer) { expectAnswerIn(kRoomLuola); }
+INSTANTIATE_TEST_SUITE_P(
+    Cave, LuolaItems,
+    ::testing::Values(ItemUse{"StoneOnCamera", kCameraX, kCameraY, "kivi", "Hyvä idea!", expectCameraKnockedOut},
+                      ItemUse{"HeroOnCamera", kCameraX, kCameraY, "vempu", kDrawnRefusal, expectCameraWatching},
+                      ItemUse{"CoffeeOnCamera", kCameraX, kCameraY, "kahvi", kDrawnRefusal, expectCameraWatching},
+                      ItemUse{"SelvaOnCamera", kCameraX, kCameraY, "", kPanelPrompt, expectCameraWatching},
+                      ItemUse{"StoneOnStone", kStoneX, kStoneY, "kivi", kDrawnRefusal, expectStoneKept}),
+    itemUseName);
+
+class LuolaTest : public RoomCaseTest {};
+
+TEST_F(LuolaTest, NewGameShowsTheStoneAndTheCamera) {
+    startInRoom(kRoomLuola);
+    expectHeroPlaced(s(), 696, 197, 435, 710);
+    EXPECT_EQ(s().ObjectVisible[1], 1);
+    EXPECT_EQ(s().ObjectX[1], 490);
+    EXPECT_EQ(s().ObjectY[1], 420);
+    EXPECT_EQ(s().SpriteVisible[1], 1);
+    EXPECT_EQ(s().SpriteX[1], 30);
+    EXPECT_EQ(s().SpriteY[1], 80);
+    const char* frames[] = {"animation\\kamera1.bmp", "animation\\kamera2.bmp", "animation\\kamera3.bmp",
+                            "animation\\kamera2.bmp"};
+    for (int frame = 1; frame <= 4; ++frame) EXPECT_EQ(s().SpriteSourceFrame[1][frame], frames[frame - 1]);
+}
+
+TEST_F(LuolaTest, AfterTheCameraIsGoneNeitherStoneNorCameraIsShown) {
+    startInRoom(kRoomLuola, [](GameState& s) {
+        kCameraGone(s);
+        s.ObjectVisible[1] = 1;
+    });
+    EXPECT_EQ(s().ObjectVisible[1], 0);
+    EXPECT_EQ(s().SpriteVisible[1], 0);
+}
+
+// The hero starts right of the stone and the walk reaches it, so the take ends with the
+// stone in the inventory and off the floor.
+TEST_F(LuolaTest, TakingTheStone) {
+    startInRoom(kRoomLuola);
+    pressVerb(1);
+    leftClick(kStoneX, kStoneY);
+    runFor(0);
+    EXPECT_EQ(status(), "No tän kerran.");
+    ASSERT_TRUE(waitFor([&] { return s().HasKivi == 1; }, 20000));
+    EXPECT_EQ(s().KiviOnFloor, 0);
+    EXPECT_EQ(s().ObjectVisible[1], 0);
+    EXPECT_EQ(s().Walking, 0);
+    EXPECT_EQ(s().PickUpPending, 0);
+    EXPECT_EQ(room(), kRoomLuola);
+}
+
+TEST_F(LuolaTest, PassageRefusesAsLongAsTheCameraWatches) {
+    startInRoom(kRoomLuola);
+    // Käytä's prompt comes between, so the second answer is a change of the status text too.
+    for (int i = 0; i < 2; ++i) {
+        pressVerb(3);
+        leftClick(kPassageX, kPassageY);
+        runFor(300);
+    }
+    EXPECT_EQ(std::count(statusLines().begin(), statusLines().end(), kCameraWatches), 2);
+    EXPECT_EQ(room(), kRoomLuola);
+}
+
+TEST_F(LuolaTest, ClickOnEmptyFloorIsForgottenBeforeThePointerReachesAnExit) {
+    startInRoom(kRoomLuola);
+    leftClick(600, 300);
+    runFor(100);
+    moveTo(600, 480);
+    runFor(300);
+    EXPECT_EQ(room(), kRoomLuola);
+    EXPECT_EQ(game().form.cursor(), Cursor::UpArrow);
+}
+
+}  // namespace
+}  // namespace kol::test

@@ -1,0 +1,112 @@
+// The airport stairs: the two men, the photo booth and the ways out.
+#include "tests/scenario/room_cases.h"
+#include "world/rooms.h"
+
+namespace kol::test {
+namespace {
+
+constexpr int kMenX = 450, kMenY = 200;
+constexpr int kBoothX = 50, kBoothY = 300;
+constexpr const char* kPrice = "Valokuvat maksaa viisi markkaa, eikä mulla ole...";
+
+class PortaatLines : public VerbLineTest {};
+TEST_P(PortaatLines, AnswersTheClick) { expectLineIn(kRoomPortaat); }
+INSTANTIATE_TEST_SUITE_P(Stairs, PortaatLines,
+                         ::testing::Values(VerbLine{"TakeMen", 1, kMenX, kMenY, "Ei mun tartte noilta ottaa mitään."},
+                                           VerbLine{"LookAtMen", 2, kMenX, kMenY,
+                                                    "Siinä on kaksimiestä jotka juttelevat jostakin..."},
+                                           VerbLine{"MenEdgeIsOutside", 2, 374, kMenY, std::nullopt},
+                                           VerbLine{"NoVerbOnMen", 0, kMenX, kMenY, std::nullopt},
+                                           VerbLine{"BoothWithoutCoin", 2, kBoothX, kBoothY, kPrice},
+                                           VerbLine{"WcDoorDoesNothing", 2, 650, 200, std::nullopt}),
+                         caseName<VerbLine>);
+
+class PortaatExits : public ExitTest {};
+TEST_P(PortaatExits, LeadOnward) { expectExitFrom(kRoomPortaat); }
+INSTANTIATE_TEST_SUITE_P(Stairs, PortaatExits,
+                         ::testing::Values(ExitCase{"StairsStep1", 50, 60, kRoomOdotusSali},
+                                           ExitCase{"StairsStep2", 130, 120, kRoomOdotusSali},
+                                           ExitCase{"StairsStep3", 220, 200, kRoomOdotusSali},
+                                           ExitCase{"StairsStep4", 300, 300, kRoomOdotusSali},
+                                           ExitCase{"StairsBeatTheBooth", 96, 180, kRoomOdotusSali},
+                                           ExitCase{"WayDown", 400, 480, kRoomAirport}),
+                         caseName<ExitCase>);
+
+class PortaatItems : public ItemUseTest {};
+TEST_P(PortaatItems, AreRefusedByTheMen) { expectAnswerIn(kRoomPortaat); }
+INSTANTIATE_TEST_SUITE_P(Stairs, PortaatItems,
+                         ::testing::Values(ItemUse{"Hero", kMenX, kMenY, "vempu", kDrawnRefusal},
+                                           ItemUse{"Coin", kMenX, kMenY, "kolikko", kDrawnRefusal},
+                                           ItemUse{"Selva", kMenX, kMenY, "", kPanelPrompt}),
+                         itemUseName);
+
+class PortaatTest : public RoomCaseTest {};
+
+TEST_F(PortaatTest, EntryPlacesHeroAndTheTwoMen) {
+    startInRoom(kRoomPortaat);
+    EXPECT_EQ(room(), kRoomPortaat);
+    expectHeroPlaced(s(), 684, 222, 114, 710);
+    EXPECT_EQ(s().SpriteVisible[1], 1);
+    EXPECT_EQ(s().SpriteX[1], 371);
+    EXPECT_EQ(s().SpriteY[1], 101);
+    EXPECT_EQ(s().SpriteSourceFrame[1][3], "animation\\talk3.bmp");
+    EXPECT_EQ(s().SpriteMaskFrame[1][4], "animation\\mtalk.bmp");
+}
+
+TEST_F(PortaatTest, PointerIsUpArrowOverWcAndBoothButNotOverTheMen) {
+    startInRoom(kRoomPortaat);
+    expectPointers({{650, 200, Cursor::UpArrow}, {kMenX, kMenY, Cursor::Default}, {kBoothX, kBoothY, Cursor::UpArrow}});
+}
+
+TEST_F(PortaatTest, BoothTurnsTheCoinIntoAPhotoOnce) {
+    startInRoom(kRoomPortaat, [](GameState& s) { s.HasKolikko = 1; });
+    leftClick(kBoothX, kBoothY);
+    ASSERT_TRUE(waitFor([&] { return s().HasValokuva == 1; }, 60000));
+    runFor(300);
+    EXPECT_EQ(cutScenesPlayed(), std::vector<std::string>{"PhotoDemo"});
+    EXPECT_EQ(s().HasKolikko, 0);
+    EXPECT_FALSE(saw(kPrice));
+
+    moveTo(kBoothX, kBoothY);
+    leftClick(kBoothX, kBoothY);
+    runFor(300);
+    EXPECT_EQ(status(), kPrice);
+    EXPECT_EQ(cutScenesPlayed().size(), 1u);
+    EXPECT_EQ(room(), kRoomPortaat);
+}
+
+constexpr const char* kGossip[] = {
+    "Toinen mies: Hei arvaa mitä mä kuulin?",
+    "Ensimmäinen mies: No mitä?",
+    "Toinen mies: No se korvike bändin keikka soitetaan playbackinä!",
+};
+
+// Clicks on the men while they talk only cut lines short; the talk must not start over.
+class PortaatGossip : public RoomTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PortaatGossip, IsHeardToTheEndAndSetsTheFlag) {
+    const int clicksDuringTalk = GetParam();
+    startInRoom(kRoomPortaat);
+    pressVerb(4);
+    leftClick(kMenX, kMenY);
+    for (int i = 0; i < clicksDuringTalk; ++i) {
+        runFor(200);
+        leftClick(kMenX, kMenY);
+    }
+    ASSERT_TRUE(waitFor([&] { return s().HeardPlayback == 1; }, 20000));
+    runFor(500);
+    std::vector<std::string> spoken;
+    for (const std::string& line : statusLines()) {
+        for (const char* g : kGossip) {
+            if (line == g) spoken.push_back(line);
+        }
+    }
+    EXPECT_EQ(spoken, std::vector<std::string>(std::begin(kGossip), std::end(kGossip)));
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(s().ClickButton, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stairs, PortaatGossip, ::testing::Values(0, 3));
+
+}  // namespace
+}  // namespace kol::test
