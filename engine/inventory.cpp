@@ -20,6 +20,9 @@ void Game::ChooseItem() {
     ClearClick();
     s.ItemChosen = 0;
     s.PanelDismissed = 0;
+    // Open at once: our yield waits for the next event, and the panel and "SELVÄ" must not
+    // wait for it to be asked for.
+    s.InventoryOpen = 1;
     do {
         DoEvents();
         s.InventoryOpen = 1;

@@ -101,13 +101,15 @@ TEST_F(Bar, TheFarewellClosesTheMenuAndClicksMadeDuringTheTalkAreForgotten) {
     EXPECT_FALSE(game().TalkMenuShown()) << "the old click did not open the talk again";
 }
 
-TEST_F(Bar, DISABLED_HelpShowsTheHelpFileFromTheProgramFolder) {
+TEST_F(Bar, HelpWithoutAHelpFileTellsWhichFileAndTheGameGoesOn) {
     start();
     clickLabel(game().Apua);
-    ASSERT_EQ(h().helpShown().size(), 1u);
-    EXPECT_EQ(h().helpShown()[0], programFolder_ / "vempu.HLP");
+    EXPECT_TRUE(h().helpShown().empty());
     ASSERT_FALSE(h().messageBoxes().empty()) << "the test folder has no help file";
     EXPECT_NE(h().messageBoxes().back().text.find("vempu.HLP"), std::string::npos);
+    pressVerb(2);
+    leftClick(350, 350);
+    EXPECT_EQ(status(), "katsottu");
 }
 
 }  // namespace

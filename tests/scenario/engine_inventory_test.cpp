@@ -31,7 +31,7 @@ TEST_F(Inventory, TheUseClickIsNotAChoiceAndTheLaterOfTwoOwnedItemsInACellWins) 
     EXPECT_EQ(s().ItemChosen, 0);
 }
 
-TEST_F(Inventory, DISABLED_SelvaClosesThePanelAndKeepsTheLastChoice) {
+TEST_F(Inventory, SelvaClosesThePanelAndKeepsTheLastChoice) {
     start(false, ownBothPassesAndPhoto);
     pressVerb(3);
     leftClick(350, 350);

@@ -12,14 +12,16 @@ using Screen = EngineTest;
 // Inside both the hero (100..420) and the sprite (200..520).
 constexpr int kOverlapX = 300, kOverlapY = 200;
 
-TEST_F(Screen, DISABLED_TheCompositorPutsSpritesOverTheHeroAndTheAnimationTickTheHeroOverSprites) {
+TEST_F(Screen, TheCompositorPutsSpritesOverTheHeroAndTheAnimationTickTheHeroOverSprites) {
     start(true);
-    EXPECT_EQ(shownPixel(kOverlapX, kOverlapY), kTestSprite) << "the room's own drawing";
+    runFor(250);  // the first tick reads the sprite's frames
+    EXPECT_EQ(shownPixel(kOverlapX, kOverlapY), kTestStandRight) << "the animation tick";
+    EXPECT_EQ(shownPixel(450, 200), kTestSprite);
+    rightClick(20, 450);  // starting a walk composes at once
+    EXPECT_EQ(shownPixel(kOverlapX, kOverlapY), kTestSprite) << "the compositor";
     EXPECT_EQ(shownPixel(150, 150), kTestStandRight);
     runFor(250);
-    EXPECT_EQ(shownPixel(kOverlapX, kOverlapY), kTestStandRight) << "the animation tick";
-    rightClick(20, 450);  // starting a walk composes at once
-    EXPECT_EQ(shownPixel(kOverlapX, kOverlapY), kTestSprite);
+    EXPECT_NE(shownPixel(kOverlapX, kOverlapY), kTestSprite) << "the tick again: the hero in front";
     EXPECT_EQ(shownPixel(600, 50), kTestBackground);
 }
 
@@ -40,7 +42,7 @@ TEST_F(Screen, TheBalloonComesAndGoesWithTheMenuInBothCompositions) {
     EXPECT_EQ(shownPixel(650, 50), kTestBackground);
 }
 
-TEST_F(Screen, DISABLED_ThePanelIsDrawnByTheAnimationTickAndRemovedByTheRoomsRedraw) {
+TEST_F(Screen, ThePanelIsDrawnByTheAnimationTickAndRemovedByTheRoomsRedraw) {
     start();
     pressVerb(3);
     leftClick(350, 350);

@@ -59,7 +59,7 @@ TEST_F(Walking, AClickOnTheOtherSideTurnsTheHeroAtOnce) {
     EXPECT_EQ(shownPixel(s().HeroX + 10, s().HeroY + 10), walkColour(s().WalkFrame, true));
 }
 
-TEST_F(Walking, DISABLED_PickingUpAtTheTargetShowsTheGestureTwiceAndAtALimitOnce) {
+TEST_F(Walking, PickingUpAtTheTargetShowsTheGestureTwiceAndAtALimitOnce) {
     start();
     pressVerb(1);
     std::int64_t clicked = h().nowMs();
@@ -71,9 +71,10 @@ TEST_F(Walking, DISABLED_PickingUpAtTheTargetShowsTheGestureTwiceAndAtALimitOnce
     EXPECT_EQ(statusTimes().back() - clicked, 9 * 80 + 2 * 1000);
     EXPECT_EQ(shownPixel(s().HeroX + 10, s().HeroY + 10), kTestStandRight);
 
+    game().SetStatus("-");  // the game waits: safe to act for it
     clicked = h().nowMs();
     leftClick(750, 450);  // beyond the limit 600: from 260, the 18th step meets it
-    ASSERT_TRUE(waitFor([&] { return status() == "otettu" && statusTimes().back() > clicked; }));
+    ASSERT_TRUE(waitFor([&] { return status() == "otettu"; }));
     EXPECT_EQ(s().HeroX, 600);
     EXPECT_EQ(statusTimes().back() - clicked, 18 * 80 + 1000);
 }
