@@ -1,0 +1,127 @@
+// The whole program on the headless backend, from the launcher's question to its exit, played
+// by clicks and keys alone: once straight through, once saving and loading in every room.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/save_game.h"
+#include "tests/support/game_fixture.h"
+#include "tests/support/story_steps.h"
+
+namespace kol::test {
+namespace {
+
+std::vector<std::string> linesStartingWith(const std::vector<std::string>& log, const std::string& prefix) {
+    std::vector<std::string> found;
+    for (const std::string& line : log) {
+        if (line.rfind(prefix, 0) == 0) found.push_back(line.substr(prefix.size()));
+    }
+    return found;
+}
+
+std::vector<std::string> boxTexts(const HeadlessPlatform& platform, std::size_t from = 0) {
+    std::vector<std::string> texts;
+    const auto& boxes = platform.messageBoxes();
+    for (std::size_t i = from; i < boxes.size(); ++i) texts.push_back(boxes[i].text);
+    return texts;
+}
+
+class Walkthrough : public ::testing::Test {
+protected:
+    ~Walkthrough() override {
+        run_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+
+    // Plays every step of the story; `afterStep` runs after each one.
+    void playStory(const std::function<void()>& afterStep = {}) {
+        for (const StoryStep& step : storySteps()) {
+            try {
+                playStep(*run_, step);
+            } catch (const StoryStuck& stuck) {
+                FAIL() << stuck.what();
+            }
+            if (afterStep) afterStep();
+            if (HasFatalFailure()) return;
+        }
+    }
+
+    // The program ended by itself after the closing video and the credits, and nothing went
+    // wrong on the way.
+    void expectCleanEnding() {
+        const HeadlessPlatform& p = run_->platform();
+        EXPECT_EQ(run_->exitCode(), 0);
+        EXPECT_EQ(linesStartingWith(p.videoLog(), "file "),
+                  (std::vector<std::string>{"valikuvat\\rofo.avi", "valikuvat\\alkudemo.avi", "valikuvat\\kirjasto.avi",
+                                            "valikuvat\\photo.avi", "valikuvat\\lentokentta.avi",
+                                            "valikuvat\\loppudemo.avi"}));
+        const std::vector<std::string> tracks = linesStartingWith(p.musicLog(), "file ");
+        ASSERT_FALSE(tracks.empty());
+        EXPECT_EQ(tracks.front(), "musics\\musa1.wav");
+        EXPECT_EQ(tracks.back(), "musics\\loppu.wav");
+        EXPECT_EQ(p.mediaErrors(), std::vector<std::string>{});
+    }
+
+    std::filesystem::path folder_ = makeProgramFolder();
+    std::unique_ptr<StoryRun> run_ = std::make_unique<StoryRun>(folder_);
+};
+
+TEST_F(Walkthrough, PlaysTheStoryFromTheLauncherToTheExit) {
+    playStory();
+    ASSERT_FALSE(HasFatalFailure());
+    expectCleanEnding();
+    EXPECT_EQ(boxTexts(run_->platform()), std::vector<std::string>{"Haluatko tausta musiikit"});
+}
+
+class WalkthroughWithSaves : public Walkthrough {
+protected:
+    // F2 and F3, both answered Yes, in the room just entered: the load brings back every
+    // saved value and the same room.
+    void saveAndLoadHere() {
+        StoryRun& r = *run_;
+        r.need([&] { return r.s().Walking == 0 && !r.game().Timer1.enabled(); }, "the hero standing still");
+        SavedValues before = collectSavedValues(r.s());
+        const std::size_t shown = r.platform().messageBoxes().size();
+        r.platform().queueAnswer(MsgAnswer::Yes);
+        r.key(kKeyF2);
+        ASSERT_TRUE(std::filesystem::exists(folder_ / "savedgame.sav"));
+        r.platform().queueAnswer(MsgAnswer::Yes);
+        r.key(kKeyF3);
+        r.need([&] { return r.platform().messageBoxes().size() == shown + 4 && r.gameInFront(); },
+               "the load's notice");
+        EXPECT_EQ(boxTexts(r.platform(), shown),
+                  (std::vector<std::string>{"Haluatko varmasti tallentaa pelitilanteen?", "Pelitilanne tallennettu.",
+                                            "Haluatko varmasti ladata pelitilanteen?", "Pelitilanne ladattu."}));
+        SavedValues after = collectSavedValues(r.s());
+        // The room's entry places the hero anew.
+        before[2] = after[2];
+        before[3] = after[3];
+        EXPECT_EQ(after, before) << "saved and loaded in room " << before[0];
+    }
+};
+
+TEST_F(WalkthroughWithSaves, SavesAndLoadsInEveryRoomAndStillReachesTheEnd) {
+    std::vector<int> roomsSavedIn;
+    playStory([&] {
+        StoryRun& r = *run_;
+        if (r.ended() || !r.gameInFront() || r.s().GameRunning != 1) return;
+        if (!roomsSavedIn.empty() && roomsSavedIn.back() == r.s().CurrentRoom) return;
+        roomsSavedIn.push_back(r.s().CurrentRoom);
+        try {
+            saveAndLoadHere();
+        } catch (const StoryStuck& stuck) {
+            FAIL() << stuck.what();
+        }
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    expectCleanEnding();
+    EXPECT_EQ(roomsSavedIn,
+              (std::vector<int>{1, 0, 2, 0, 1, 0, 4, 3, 4, 0, 6, 7, 8, 9, 10, 9, 8, 7, 6, 0, 4, 3, 5}));
+}
+
+}  // namespace
+}  // namespace kol::test
