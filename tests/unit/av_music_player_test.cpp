@@ -35,7 +35,7 @@ const Track kTracks[] = {{"music_pcm8.wav", "-b 8 -e unsigned-integer"},
                          {"music_pcm16.wav", "-b 16 -e signed-integer"},
                          {"music_ima.wav", "-e ima-adpcm"}};
 
-class MusicPlayerTest : public testing::Test {
+class SdlMusicPlayerTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { useDriver("dummy"); }
     static void TearDownTestSuite() { audio::shutdown(); }
@@ -64,7 +64,7 @@ protected:
     int done = 0;
 };
 
-TEST_F(MusicPlayerTest, EveryEncodingPlaysToItsEndAndReportsOnce) {
+TEST_F(SdlMusicPlayerTest, EveryEncodingPlaysToItsEndAndReportsOnce) {
     ASSERT_TRUE(audio::active());
     for (const auto& t : kTracks) {
         SCOPED_TRACE(t.name);
@@ -79,7 +79,7 @@ TEST_F(MusicPlayerTest, EveryEncodingPlaysToItsEndAndReportsOnce) {
     }
 }
 
-TEST_F(MusicPlayerTest, StopReportsOnceAndCloseDropsTheReport) {
+TEST_F(SdlMusicPlayerTest, StopReportsOnceAndCloseDropsTheReport) {
     openAndPlay("music_pcm16.wav");
     player.command("stop");
     EXPECT_FALSE(player.isPlaying());
@@ -96,7 +96,7 @@ TEST_F(MusicPlayerTest, StopReportsOnceAndCloseDropsTheReport) {
     EXPECT_EQ(done, 0);
 }
 
-TEST_F(MusicPlayerTest, DoneHandlerCanChainTheNextTrack) {
+TEST_F(SdlMusicPlayerTest, DoneHandlerCanChainTheNextTrack) {
     int started = 0;
     player.onDone = [&] {
         if (++started > 2) return;
@@ -110,7 +110,7 @@ TEST_F(MusicPlayerTest, DoneHandlerCanChainTheNextTrack) {
     EXPECT_EQ(started, 3);
 }
 
-TEST_F(MusicPlayerTest, CommandsWithoutAnOpenTrackDoNothing) {
+TEST_F(SdlMusicPlayerTest, CommandsWithoutAnOpenTrackDoNothing) {
     for (const char* cmd : {"play", "stop", "close", "rewind"}) player.command(cmd);
     settle();
     EXPECT_FALSE(player.isOpen());
@@ -122,7 +122,7 @@ struct BrokenTrack {
     std::vector<std::uint8_t> bytes;
 };
 
-TEST_F(MusicPlayerTest, BrokenFilesMeanNoMusicAndOneLineEach) {
+TEST_F(SdlMusicPlayerTest, BrokenFilesMeanNoMusicAndOneLineEach) {
     const auto good = test::readBytes(test::mediaCacheDir() / "music_pcm16.wav");
     const BrokenTrack cases[] = {
         {"broken_empty.wav", {}},
@@ -150,7 +150,7 @@ TEST_F(MusicPlayerTest, BrokenFilesMeanNoMusicAndOneLineEach) {
     EXPECT_EQ(done, 0);
 }
 
-TEST_F(MusicPlayerTest, WithoutASoundDeviceTracksStillEndOnTime) {
+TEST_F(SdlMusicPlayerTest, WithoutASoundDeviceTracksStillEndOnTime) {
     useDriver("no-such-driver");
     ASSERT_FALSE(audio::active());
     openAndPlay("music_ima.wav");

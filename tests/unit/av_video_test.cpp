@@ -34,7 +34,7 @@ std::string clipCaseName(const testing::TestParamInfo<ClipCase>& info) {
     return std::string(info.param.video) + "_" + info.param.audio;
 }
 
-class ClipPlayback : public testing::TestWithParam<ClipCase> {
+class FfmpegVideoPlayback : public testing::TestWithParam<ClipCase> {
 protected:
     void SetUp() override {
         if (!test::haveCommand("ffmpeg")) GTEST_SKIP() << "ffmpeg is not installed";
@@ -58,13 +58,13 @@ protected:
     FfmpegVideo video{[this] { return now; }, test::tempDirResolver(), false};
 };
 
-TEST_P(ClipPlayback, LengthMatchesTheClipAndTheProbe) {
+TEST_P(FfmpegVideoPlayback, LengthMatchesTheClipAndTheProbe) {
     EXPECT_NEAR(video.length(), kClipMs, kFrameMs);
     EXPECT_EQ(clipLengthMs(file), video.length());
     EXPECT_EQ(video.position(), 0);
 }
 
-TEST_P(ClipPlayback, PlaysOnTheClockToExactlyItsLength) {
+TEST_P(FfmpegVideoPlayback, PlaysOnTheClockToExactlyItsLength) {
     expectQuarters(kBlue);  // the first picture shows before play
     video.command("play");
     now += 700;
@@ -85,7 +85,7 @@ TEST_P(ClipPlayback, PlaysOnTheClockToExactlyItsLength) {
     expectQuarters(kYellow);
 }
 
-TEST_P(ClipPlayback, StopFreezesAndPlayStartsOver) {
+TEST_P(FfmpegVideoPlayback, StopFreezesAndPlayStartsOver) {
     video.command("play");
     now += 1200;
     expectQuarters(kYellow);
@@ -100,7 +100,7 @@ TEST_P(ClipPlayback, StopFreezesAndPlayStartsOver) {
     expectQuarters(kBlue);
 }
 
-TEST_P(ClipPlayback, CloseForgetsTheClip) {
+TEST_P(FfmpegVideoPlayback, CloseForgetsTheClip) {
     video.command("play");
     now += 300;
     video.command("close");
@@ -112,9 +112,9 @@ TEST_P(ClipPlayback, CloseForgetsTheClip) {
 
 const ClipCase kClips[] = {
     {"cinepak", "pcm_s16le"}, {"cinepak", "adpcm_ms"}, {"msvideo1", "pcm_s16le"}, {"msvideo1", "adpcm_ms"}};
-INSTANTIATE_TEST_SUITE_P(Avi, ClipPlayback, testing::ValuesIn(kClips), clipCaseName);
+INSTANTIATE_TEST_SUITE_P(Avi, FfmpegVideoPlayback, testing::ValuesIn(kClips), clipCaseName);
 
-class ClipSound : public testing::TestWithParam<ClipCase> {
+class ClipSoundDecoding : public testing::TestWithParam<ClipCase> {
 protected:
     static void SetUpTestSuite() {
         audio::shutdown();
@@ -129,7 +129,7 @@ protected:
     std::filesystem::path file;
 };
 
-TEST_P(ClipSound, DecodesToTheMixerFormatUpToTheLimit) {
+TEST_P(ClipSoundDecoding, DecodesToTheMixerFormatUpToTheLimit) {
     for (const std::int32_t limit : {10000, 500}) {
         SCOPED_TRACE(limit);
         std::string error;
@@ -144,7 +144,7 @@ TEST_P(ClipSound, DecodesToTheMixerFormatUpToTheLimit) {
     }
 }
 
-TEST_P(ClipSound, PlaysOnItsChannelUntilStopClosedOrDestroyed) {
+TEST_P(ClipSoundDecoding, PlaysOnItsChannelUntilStopClosedOrDestroyed) {
     ASSERT_TRUE(audio::ensureOpen());
     std::int64_t now = 0;
     const char* const endings[] = {"stop", "close", "destroy"};
@@ -162,7 +162,7 @@ TEST_P(ClipSound, PlaysOnItsChannelUntilStopClosedOrDestroyed) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Avi, ClipSound, testing::Values(kClips[0], kClips[1]), clipCaseName);
+INSTANTIATE_TEST_SUITE_P(Avi, ClipSoundDecoding, testing::Values(kClips[0], kClips[1]), clipCaseName);
 
 TEST(ClipWithoutSound, HasNoSamplesAndNoError) {
     if (!test::haveCommand("ffmpeg")) GTEST_SKIP() << "ffmpeg is not installed";
@@ -178,7 +178,7 @@ struct BrokenClip {
     std::function<std::vector<std::uint8_t>(const std::vector<std::uint8_t>& good)> bytes;
 };
 
-TEST(BrokenClips, HaveLengthZeroAndOneLineEach) {
+TEST(FfmpegVideoBrokenClips, HaveLengthZeroAndOneLineEach) {
     if (!test::haveCommand("ffmpeg")) GTEST_SKIP() << "ffmpeg is not installed";
     const auto good = test::readBytes(test::makeClip("cinepak", "pcm_s16le"));
     ASSERT_FALSE(good.empty());
@@ -215,7 +215,7 @@ TEST(BrokenClips, HaveLengthZeroAndOneLineEach) {
     }
 }
 
-TEST(BrokenClips, ACutTailPlaysWhatIsThereToTheEnd) {
+TEST(FfmpegVideoBrokenClips, ACutTailPlaysWhatIsThereToTheEnd) {
     if (!test::haveCommand("ffmpeg")) GTEST_SKIP() << "ffmpeg is not installed";
     const auto good = test::readBytes(test::makeClip("msvideo1", "adpcm_ms"));
     ASSERT_FALSE(good.empty());

@@ -72,9 +72,9 @@ struct HeaderCase {
     std::optional<std::int32_t> expected;
 };
 
-class WavHeader : public testing::TestWithParam<HeaderCase> {};
+class WavHeaderProbe : public testing::TestWithParam<HeaderCase> {};
 
-TEST_P(WavHeader, LengthFromTheDataChunk) { EXPECT_EQ(wavLengthMs(std::span(GetParam().bytes)), GetParam().expected); }
+TEST_P(WavHeaderProbe, LengthFromTheDataChunk) { EXPECT_EQ(wavLengthMs(std::span(GetParam().bytes)), GetParam().expected); }
 
 Bytes withTail(Bytes b, std::size_t cut) { return Bytes(b.begin(), b.end() - std::ptrdiff_t(cut)); }
 Bytes withFact(const Fmt& f, std::size_t dataBytes, std::uint32_t frames) {
@@ -107,7 +107,7 @@ const Fmt kIma{0x11, 1, 8000, 256, 4, adpcmExtra(505)};
 const Fmt kMs{0x02, 2, 8000, 512, 4, adpcmExtra(500)};
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, WavHeader,
+    Cases, WavHeaderProbe,
     testing::Values(
         HeaderCase{"pcm16_mono", wav({}, 16000), 1000},
         HeaderCase{"pcm8_stereo", wav({1, 2, 11025, 2, 8, {}}, 22050), 1000},
