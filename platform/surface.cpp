@@ -1,6 +1,9 @@
 #include "platform/surface.h"
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
+#include <type_traits>
 
 namespace kol {
 
@@ -12,18 +15,81 @@ void Surface::reset(int w, int h, Pixel fill) {
 
 namespace {
 
+// Four pixels at a time through the compiler's vector types, so the AND and XOR of whole
+// rows run as SIMD at any optimisation level; the plain copy is a memmove.
+using Pixels4 = Pixel __attribute__((vector_size(16)));
+
+Pixels4 load4(const Pixel* p) {
+    Pixels4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+void store4(Pixel* p, Pixels4 v) { std::memcpy(p, &v, sizeof v); }
+
+struct CopyPixels {
+    template <typename T>
+    T operator()(T, T s) const { return s; }
+};
+struct AndPixels {
+    template <typename T>
+    T operator()(T d, T s) const { return d & s; }
+};
+struct XorPixels {
+    template <typename T>
+    T operator()(T d, T s) const { return d ^ s; }
+};
+
+template <typename Combine>
+void combineRow(Pixel* out, const Pixel* in, int n, Combine combine) {
+    int i = 0;
+    for (; i + 4 <= n; i += 4) store4(out + i, combine(load4(out + i), load4(in + i)));
+    for (; i < n; ++i) out[i] = combine(out[i], in[i]);
+}
+
+// A transparent sprite's two copies in one pass: (target AND mask) XOR picture.
+void spriteRow(Pixel* out, const Pixel* mask, const Pixel* picture, int n) {
+    int i = 0;
+    for (; i + 4 <= n; i += 4) store4(out + i, (load4(out + i) & load4(mask + i)) ^ load4(picture + i));
+    for (; i < n; ++i) out[i] = (out[i] & mask[i]) ^ picture[i];
+}
+
+// The w x h block at (dx, dy), clipped at the target's edges and the source's size; it
+// reads the source from (sx, sy).
+struct Block {
+    int dx, dy, sx, sy, w, h;
+};
+
+std::optional<Block> clip(const Surface& target, int dx, int dy, int w, int h, const Surface& source) {
+    int sx = 0, sy = 0;
+    if (dx < 0) { sx = -dx; w += dx; dx = 0; }
+    if (dy < 0) { sy = -dy; h += dy; dy = 0; }
+    w = std::min({w, target.width - dx, source.width - sx});
+    h = std::min({h, target.height - dy, source.height - sy});
+    if (w <= 0 || h <= 0) return std::nullopt;
+    return Block{dx, dy, sx, sy, w, h};
+}
+
+const Pixel* sourceRow(const Surface& source, const Block& b, int row) {
+    return source.pixels.data() + std::size_t(b.sy + row) * std::size_t(source.width) + std::size_t(b.sx);
+}
+
 template <typename Combine>
 void copyRows(Surface& target, int dx, int dy, int w, int h, const Surface& source, Combine combine) {
-    int sx0 = 0, sy0 = 0;
-    if (dx < 0) { sx0 = -dx; w += dx; dx = 0; }
-    if (dy < 0) { sy0 = -dy; h += dy; dy = 0; }
-    w = std::min({w, target.width - dx, source.width - sx0});
-    h = std::min({h, target.height - dy, source.height - sy0});
-    if (w <= 0 || h <= 0) return;
-    for (int row = 0; row < h; ++row) {
-        Pixel* out = &target.at(dx, dy + row);
-        const Pixel* in = source.pixels.data() + std::size_t(sy0 + row) * std::size_t(source.width) + std::size_t(sx0);
-        for (int i = 0; i < w; ++i) out[i] = combine(out[i], in[i]);
+    const std::optional<Block> b = clip(target, dx, dy, w, h, source);
+    if (!b) return;
+    const bool inPlace = &target == &source;
+    for (int row = 0; row < b->h; ++row) {
+        Pixel* out = &target.at(b->dx, b->dy + row);
+        const Pixel* in = sourceRow(source, *b, row);
+        if (inPlace) {
+            // A surface copied onto itself goes pixel by pixel, front to back.
+            for (int i = 0; i < b->w; ++i) out[i] = combine(out[i], in[i]);
+        } else if constexpr (std::is_same_v<Combine, CopyPixels>) {
+            std::memmove(out, in, std::size_t(b->w) * sizeof(Pixel));
+        } else {
+            combineRow(out, in, b->w, combine);
+        }
     }
 }
 
@@ -31,15 +97,25 @@ void copyRows(Surface& target, int dx, int dy, int w, int h, const Surface& sour
 
 void rasterCopy(Surface& target, int dx, int dy, int w, int h, const Surface& source, RasterOp op) {
     switch (op) {
-        case RasterOp::Copy: copyRows(target, dx, dy, w, h, source, [](Pixel, Pixel s) { return s; }); break;
-        case RasterOp::And: copyRows(target, dx, dy, w, h, source, [](Pixel d, Pixel s) { return d & s; }); break;
-        case RasterOp::Xor: copyRows(target, dx, dy, w, h, source, [](Pixel d, Pixel s) { return d ^ s; }); break;
+        case RasterOp::Copy: copyRows(target, dx, dy, w, h, source, CopyPixels{}); break;
+        case RasterOp::And: copyRows(target, dx, dy, w, h, source, AndPixels{}); break;
+        case RasterOp::Xor: copyRows(target, dx, dy, w, h, source, XorPixels{}); break;
     }
 }
 
 void drawSprite(Surface& target, int x, int y, int w, int h, const Surface& mask, const Surface& picture) {
-    rasterCopy(target, x, y, w, h, mask, RasterOp::And);
-    rasterCopy(target, x, y, w, h, picture, RasterOp::Xor);
+    // Mask and picture of one size clip to the same block, so both copies fit in one pass.
+    const bool fused = mask.width == picture.width && mask.height == picture.height && &target != &mask &&
+                       &target != &picture;
+    if (!fused) {
+        rasterCopy(target, x, y, w, h, mask, RasterOp::And);
+        rasterCopy(target, x, y, w, h, picture, RasterOp::Xor);
+        return;
+    }
+    const std::optional<Block> b = clip(target, x, y, w, h, mask);
+    if (!b) return;
+    for (int row = 0; row < b->h; ++row)
+        spriteRow(&target.at(b->dx, b->dy + row), sourceRow(mask, *b, row), sourceRow(picture, *b, row), b->w);
 }
 
 }  // namespace kol

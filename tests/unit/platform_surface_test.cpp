@@ -64,5 +64,70 @@ TEST(RasterCopy, SpriteShowsBackgroundWhereTheMaskIsWhite) {
     EXPECT_EQ(target.pixels, (std::vector<Pixel>{back, rgb(0, 255, 0), back, rgb(0, 0, 255)}));
 }
 
+// Rows of every length around the four-pixel steps, at clipped and unclipped places, against
+// the raster copy's definition taken pixel by pixel.
+Surface numbered(int w, int h, Pixel salt) {
+    Surface s(w, h, 0);
+    for (std::size_t i = 0; i < s.pixels.size(); ++i) s.pixels[i] = (Pixel(i) * 2654435761u ^ salt) & 0xFFFFFFu;
+    return s;
+}
+
+Pixel combined(RasterOp op, Pixel d, Pixel s) {
+    return op == RasterOp::Copy ? s : op == RasterOp::And ? d & s : d ^ s;
+}
+
+// The target after copying `source` at (dx, dy), w x h, by op, one pixel at a time.
+Surface referenceCopy(Surface target, int dx, int dy, int w, int h, const Surface& source, RasterOp op) {
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const int tx = dx + x, ty = dy + y;
+            if (x >= source.width || y >= source.height || tx < 0 || ty < 0 || tx >= target.width ||
+                ty >= target.height)
+                continue;
+            target.at(tx, ty) = combined(op, target.at(tx, ty), source.at(x, y));
+        }
+    }
+    return target;
+}
+
+TEST(RasterCopy, WideRowsMatchThePixelByPixelDefinition) {
+    struct Place {
+        int dx, dy, w, h;
+    };
+    const Place places[] = {{0, 0, 40, 6}, {3, 1, 40, 6}, {-5, -2, 40, 6}, {30, 2, 40, 6}, {-1, 0, 7, 3}};
+    for (int width = 1; width <= 21; ++width) {
+        const Surface source = numbered(width, 4, 0x5A5A5A), picture = numbered(width, 4, 0x0F0F0F);
+        for (const Place& p : places) {
+            for (RasterOp op : {RasterOp::Copy, RasterOp::And, RasterOp::Xor}) {
+                Surface target = numbered(37, 5, 0x123456);
+                const Surface expected = referenceCopy(target, p.dx, p.dy, p.w, p.h, source, op);
+                rasterCopy(target, p.dx, p.dy, p.w, p.h, source, op);
+                EXPECT_EQ(target.pixels, expected.pixels) << "width " << width << " at " << p.dx << "," << p.dy;
+            }
+            Surface target = numbered(37, 5, 0x123456);
+            Surface expected = referenceCopy(target, p.dx, p.dy, p.w, p.h, source, RasterOp::And);
+            expected = referenceCopy(expected, p.dx, p.dy, p.w, p.h, picture, RasterOp::Xor);
+            drawSprite(target, p.dx, p.dy, p.w, p.h, source, picture);
+            EXPECT_EQ(target.pixels, expected.pixels) << "sprite of width " << width << " at " << p.dx << "," << p.dy;
+        }
+    }
+}
+
+TEST(RasterCopy, SpriteWhoseMaskAndPictureDifferInSizeClipsEachToItsOwn) {
+    const Surface mask = numbered(9, 3, 0xFFFFFF), picture = numbered(5, 4, 0x00FF00);
+    Surface target = numbered(12, 6, 0x345678);
+    Surface expected = referenceCopy(target, 1, 1, 10, 10, mask, RasterOp::And);
+    expected = referenceCopy(expected, 1, 1, 10, 10, picture, RasterOp::Xor);
+    drawSprite(target, 1, 1, 10, 10, mask, picture);
+    EXPECT_EQ(target.pixels, expected.pixels);
+}
+
+TEST(RasterCopy, SurfaceOntoItselfCopiesFrontToBack) {
+    Surface s(6, 1, 0);
+    s.pixels = {1, 2, 3, 4, 5, 6};
+    rasterCopy(s, 1, 0, 5, 1, s, RasterOp::Copy);  // each pixel takes the one just written
+    EXPECT_EQ(s.pixels, (std::vector<Pixel>{1, 1, 1, 1, 1, 1}));
+}
+
 }  // namespace
 }  // namespace kol
