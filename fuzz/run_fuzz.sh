@@ -1,5 +1,5 @@
 #!/bin/sh
-# Builds the fuzz targets with clang-14 in build-fuzz and runs one of them.
+# Builds the fuzz targets with clang-14 in build-fuzz (or $KOL_FUZZ_BUILD) and runs one of them.
 #   fuzz/run_fuzz.sh <target> <seconds>     e.g. fuzz/run_fuzz.sh fuzz_clip 60
 # Inputs that crash are kept under fuzz/regressions/<target>/ (commit them); every run first
 # replays the ones already kept there. The working corpus lives in build-fuzz/corpus/<target>.
@@ -8,7 +8,7 @@ set -eu
 target=$1
 seconds=$2
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$root/build-fuzz
+build=${KOL_FUZZ_BUILD:-$root/build-fuzz}
 regressions=$root/fuzz/regressions/$target
 corpus=$build/corpus/$target
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer"
