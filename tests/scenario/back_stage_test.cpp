@@ -85,10 +85,7 @@ TEST_F(BackStageTest, EntryShowsTheHeroFacingLeft) {
     useTestMedia();
     startInRoom(kRoomBackStage);
     EXPECT_EQ(room(), kRoomBackStage);
-    EXPECT_EQ(s().HeroX, 45);
-    EXPECT_EQ(s().HeroY, 220);
-    EXPECT_EQ(s().WalkMinX, 0);
-    EXPECT_EQ(s().WalkMaxX, 490);
+    expectHeroPlace(45, 220, 0, 490);
     EXPECT_EQ(shownPixel(45 + 160, 220 + 160), kTestStandLeft);
 }
 

@@ -140,10 +140,7 @@ TEST_F(BSEntertanceTest, EntryPlacesTheHeroAndHidesTheSprites) {
         s.ObjectVisible[2] = 1;
     });
     EXPECT_EQ(room(), kRoomBSEntertance);
-    EXPECT_EQ(s().HeroX, 20);
-    EXPECT_EQ(s().HeroY, 230);
-    EXPECT_EQ(s().WalkMinX, 0);
-    EXPECT_EQ(s().WalkMaxX, 710);
+    expectHeroPlace(20, 230, 0, 710);
     EXPECT_EQ(s().SpriteVisible[1], 0);
     EXPECT_EQ(s().SpriteVisible[3], 0);
     EXPECT_EQ(s().SpriteX[1], 363);

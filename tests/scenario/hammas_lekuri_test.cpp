@@ -84,10 +84,7 @@ TEST_F(HammasLekuriTest, EntryHidesOnlyTheFirstSprite) {
         s.ObjectVisible[1] = 1;
     });
     EXPECT_EQ(room(), kRoomHammasLekuri);
-    EXPECT_EQ(s().HeroX, 663);
-    EXPECT_EQ(s().HeroY, 209);
-    EXPECT_EQ(s().WalkMinX, 290);
-    EXPECT_EQ(s().WalkMaxX, 736);
+    expectHeroPlace(663, 209, 290, 736);
     EXPECT_EQ(s().SpriteVisible[1], 0);
     EXPECT_EQ(s().SpriteVisible[2], 1);
     EXPECT_EQ(s().ObjectVisible[1], 0);

@@ -117,10 +117,7 @@ TEST_F(PapanTaloTest, NewGameStartsHere) {
     startInRoom(kRoomPapanTalo);
     EXPECT_EQ(room(), kRoomPapanTalo);
     EXPECT_EQ(status(), kEntryLine);
-    EXPECT_EQ(s().HeroX, 70);
-    EXPECT_EQ(s().HeroY, 230);
-    EXPECT_EQ(s().WalkMinX, 0);
-    EXPECT_EQ(s().WalkMaxX, 556);
+    expectHeroPlace(70, 230, 0, 556);
     EXPECT_EQ(s().HeroFacing, 2);
     // Grandpa's third frame is the picture numbered 3, the clock shows its first picture twice.
     EXPECT_EQ(s().SpriteVisible[1], 1);

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExitCase{"DoorWhileTaking", 400, 200, kRoomBSEntertance, [](GameState& s) { s.Verb = 1; }}),
     caseName<ExitCase>);
 
-class PihaTest : public GameFixture {};
+class PihaTest : public RoomTest {};
 
 TEST_F(PihaTest, EntryClearsSpritesAndObjects) {
     startInRoom(kRoomPiha, [](GameState& s) {
@@ -68,10 +68,7 @@ TEST_F(PihaTest, EntryClearsSpritesAndObjects) {
         s.ObjectVisible[5] = 1;
     });
     EXPECT_EQ(room(), kRoomPiha);
-    EXPECT_EQ(s().HeroX, 700);
-    EXPECT_EQ(s().HeroY, 205);
-    EXPECT_EQ(s().WalkMinX, 248);
-    EXPECT_EQ(s().WalkMaxX, 710);
+    expectHeroPlace(700, 205, 248, 710);
     EXPECT_EQ(s().SpriteVisible[2], 0);
     EXPECT_EQ(s().ObjectVisible[5], 0);
 }

@@ -22,6 +22,15 @@ inline constexpr const char* kPanelPrompt = "Valitse tavara hiiren vasemmalla na
 
 class RoomTest : public GameFixture {
 protected:
+    // Where the room's set-up put the hero, and how far he may walk.
+    void expectHeroPlace(int x, int y, int walkMinX, int walkMaxX) {
+        EXPECT_EQ(s().HeroX, x);
+        EXPECT_EQ(s().HeroY, y);
+        EXPECT_EQ(s().WalkMinX, walkMinX);
+        EXPECT_EQ(s().WalkMaxX, walkMaxX);
+        EXPECT_EQ(s().HeroVisible, 1);
+    }
+
     // Käytä on (x, y), then the item's cell once the panel is up ("" presses "SELVÄ").
     void useItemOn(int x, int y, const std::string& item) {
         pressVerb(3);
@@ -49,8 +58,7 @@ protected:
         std::size_t from = statusLines().size();
         clickMenuLine(line);
         auto over = [&] { return s().TalkChoice == 0 && !game().PuhuT.enabled() && s().SpeechDone == 0; };
-        EXPECT_TRUE(waitFor(over, 60000))
-            << "exchange " << line << " did not end";
+        EXPECT_TRUE(waitFor(over, 60000)) << "exchange " << line << " did not end";
         runFor(100);
         return {statusLines().begin() + static_cast<std::ptrdiff_t>(from), statusLines().end()};
     }
