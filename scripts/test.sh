@@ -5,6 +5,9 @@ set -eu
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 export LANG=C.UTF-8
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # The normal build: the game folder with its generated media.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -15,8 +18,5 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOL_SANITIZE=ON -DK
   -DKOL_BUILD_MEDIA=OFF -DKOL_MEDIA_FROM="$(pwd)/build/game"
 cmake --build build-asan
 
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-export LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build-asan && ctest --output-on-failure -LE e2e -j2)
 (cd build && ctest --output-on-failure -L e2e)
