@@ -1,6 +1,7 @@
 #include "platform/headless/headless_platform.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/av/media_probe.h"
 
@@ -32,6 +33,7 @@ HeadlessPlatform::~HeadlessPlatform() { game_.shutdown(); }
 // ---- driving ----
 
 void HeadlessPlatform::start(std::function<void()> gameMain) {
+    if (game_.started()) throw std::logic_error("the game thread runs already");
     target_ = now_;
     Stop stop = game_.start([this, gameMain = std::move(gameMain)] {
         try {
