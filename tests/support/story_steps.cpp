@@ -27,6 +27,8 @@ constexpr Spot kPoke{420, 228}, kStageDoorToYard{400, 480}, kTapePlayer{600, 350
 constexpr Spot kAirportStairs{298, 272}, kAirportToMap{400, 485};
 constexpr Spot kTwoMen{460, 235}, kPhotoBooth{50, 400}, kStairsUp{50, 60}, kStairsDown{480, 485};
 constexpr Spot kGate{700, 120}, kHallDown{745, 400};
+// A spot of the picture that is no hotspot or exit in any room where people talk
+constexpr Spot kQuietSpot{400, 450};
 // The cave and the archive
 constexpr Spot kStone{505, 435}, kCamera{80, 105}, kPassage{218, 170}, kCaveBack{600, 485};
 constexpr Spot kNerdsCup{403, 353}, kArchiveDoor{512, 196}, kArchiveToCave{780, 250};
@@ -68,10 +70,28 @@ void combine(StoryRun& r, std::string_view first, std::string_view second) {
     r.clickItem(second);
 }
 
+bool exchangeOver(const StoryRun& r) { return r.s().TalkChoice == 0 && r.status().empty(); }
+bool lineSpoken(const StoryRun& r) { return r.s().SpeechDone == 0 && r.game().PuhuT.enabled(); }
+
+// Listens until `over` holds, cutting every spoken line short with a click on the picture, as
+// an impatient player does.
+void listenUntil(StoryRun& r, const std::function<bool(const StoryRun&)>& over) {
+    for (int lines = 0; !over(r); ++lines) {
+        if (lines > 20) throw StoryStuck("the talk goes on and on: " + r.where());
+        r.need([&] { return over(r) || lineSpoken(r); }, "a spoken line");
+        if (!over(r)) click(r, kQuietSpot);
+    }
+}
+
+// Picks line n of the dialogue menu and listens until `over` holds.
+void say(StoryRun& r, int n, const std::function<bool(const StoryRun&)>& over) {
+    r.clickMenuLine(n);
+    listenUntil(r, over);
+}
+
 // ---- what the player sees afterwards ----
 
 bool in(const StoryRun& r, int room) { return r.gameInFront() && r.s().CurrentRoom == room; }
-bool exchangeOver(const StoryRun& r) { return r.s().TalkChoice == 0 && r.status().empty(); }
 bool panelClosed(const StoryRun& r) { return r.s().InventoryOpen == 0; }
 bool heroStands(const StoryRun& r) { return r.s().Walking == 0 && !r.game().Timer1.enabled(); }
 bool playing(const StoryRun& r, const char* clip) {
@@ -98,9 +118,13 @@ std::vector<StoryStep> makeStory() {
          }},
 
         // Grandpa's house: the coffee, and the gum chewed into a mould
-        {"greet grandma", [](StoryRun& r) { talkTo(r, kGrandma); r.clickMenuLine(1); },
+        {"greet grandma",
+         [](StoryRun& r) {
+             talkTo(r, kGrandma);
+             say(r, 1, exchangeOver);
+         },
          [](const StoryRun& r) { return r.s().TalkedToGrandma == 1 && exchangeOver(r); }},
-        {"ask grandma how she is and get coffee", [](StoryRun& r) { r.clickMenuLine(2); },
+        {"ask grandma how she is and get coffee", [](StoryRun& r) { say(r, 2, exchangeOver); },
          [](const StoryRun& r) { return r.s().HasKahvi == 1 && exchangeOver(r); }},
         {"say goodbye to grandma", [](StoryRun& r) { r.clickMenuLine(4); },
          [](const StoryRun& r) { return !r.game().TalkMenuShown(); }},
@@ -111,7 +135,10 @@ std::vector<StoryStep> makeStory() {
         // The dentist makes false teeth from the mould
         walkInto("go to the dentist's", kMapDentist, kRoomHammasLekuri),
         {"ask Sandra what is done here, carrying the mould",
-         [](StoryRun& r) { talkTo(r, kSandra); r.clickMenuLine(3); },
+         [](StoryRun& r) {
+             talkTo(r, kSandra);
+             say(r, 3, exchangeOver);
+         },
          [](const StoryRun& r) { return r.s().HasHampaat == 1 && r.s().HasMuotti == 0 && exchangeOver(r); }},
         {"say goodbye to Sandra", [](StoryRun& r) { r.clickMenuLine(4); },
          [](const StoryRun& r) { return !r.game().TalkMenuShown(); }},
@@ -119,7 +146,11 @@ std::vector<StoryStep> makeStory() {
         walkInto("go back to the house", kMapHouse, kRoomPapanTalo),
 
         // Grandpa gets his teeth and sends the hero to the library
-        {"give grandpa the new teeth", [](StoryRun& r) { talkTo(r, kGrandpa); r.clickMenuLine(1); },
+        {"give grandpa the new teeth",
+         [](StoryRun& r) {
+             talkTo(r, kGrandpa);
+             say(r, 1, [](const StoryRun& run) { return run.cutSceneInFront(); });
+         },
          [](const StoryRun& r) {
              return playing(r, kKirjasto) && r.s().SentToLibrary == 1 && r.s().HasHampaat == 0;
          }},
@@ -144,7 +175,11 @@ std::vector<StoryStep> makeStory() {
              click(r, kYardDoor);
          },
          [](const StoryRun& r) { return in(r, kRoomBSEntertance); }},
-        {"ask Poke for a fiver", [](StoryRun& r) { talkTo(r, kPoke); r.clickMenuLine(2); },
+        {"ask Poke for a fiver",
+         [](StoryRun& r) {
+             talkTo(r, kPoke);
+             say(r, 2, exchangeOver);
+         },
          [](const StoryRun& r) { return r.s().HasKolikko == 1 && exchangeOver(r); }},
         {"say goodbye to Poke", [](StoryRun& r) { r.clickMenuLine(4); },
          [](const StoryRun& r) { return !r.game().TalkMenuShown(); }},
@@ -158,6 +193,7 @@ std::vector<StoryStep> makeStory() {
          [](StoryRun& r) {
              r.pressVerb(kPuhu);
              click(r, kTwoMen);
+             listenUntil(r, [](const StoryRun& run) { return run.status().empty(); });
          },
          [](const StoryRun& r) { return r.s().HeardPlayback == 1 && r.status().empty(); }},
         {"pay the photo booth with the coin", [](StoryRun& r) { click(r, kPhotoBooth); },
@@ -207,7 +243,11 @@ std::vector<StoryStep> makeStory() {
         walkInto("go to the map by night", kAirportToMap, kRoomKartta),
         walkInto("go to the yard again", kMapYard, kRoomPiha),
         walkInto("go through the door again", kYardDoor, kRoomBSEntertance),
-        {"show Poke the pass with the photo", [](StoryRun& r) { talkTo(r, kPoke); r.clickMenuLine(3); },
+        {"show Poke the pass with the photo",
+         [](StoryRun& r) {
+             talkTo(r, kPoke);
+             say(r, 3, [](const StoryRun& run) { return run.s().CurrentRoom == kRoomBackStage; });
+         },
          [](const StoryRun& r) { return in(r, kRoomBackStage) && !r.game().TalkMenuShown(); }},
 
         // The ending
