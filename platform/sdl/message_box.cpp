@@ -23,6 +23,23 @@ constexpr std::array<SDL_MessageBoxButtonData, 2> kYesNoButtons{{
     {kLastButton, kNoId, "Ei"},
 }};
 
+// SDL's boxes break lines at '\n' alone and draw a '\r' as a glyph: every line break the
+// game writes (CR LF, LF CR or a lone CR or LF) becomes one '\n'.
+std::string withPlainLineBreaks(const std::string& text) {
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n') {
+            plain += c;
+            continue;
+        }
+        plain += '\n';
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if ((next == '\r' || next == '\n') && next != c) ++i;
+    }
+    return plain;
+}
+
 MsgAnswer answerFor(int buttonId) {
     switch (buttonId) {
         case kYesId: return MsgAnswer::Yes;
@@ -39,8 +56,9 @@ MsgAnswer showMessageBox(SDL_Window* parent, const std::string& title, const std
     SDL_MessageBoxData box{};
     box.flags = SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT | (informationIcon ? Uint32(SDL_MESSAGEBOX_INFORMATION) : 0u);
     box.window = parent;
+    const std::string message = withPlainLineBreaks(text);
     box.title = title.c_str();
-    box.message = text.c_str();
+    box.message = message.c_str();
     box.numbuttons = yesNo ? int(kYesNoButtons.size()) : int(kOkButtons.size());
     box.buttons = yesNo ? kYesNoButtons.data() : kOkButtons.data();
 

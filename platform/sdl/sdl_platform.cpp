@@ -45,7 +45,12 @@ std::int64_t SdlPlatform::nowMs() {
 MsgAnswer SdlPlatform::messageBox(const std::string& text, MsgButtons buttons, bool informationIcon) {
     presentChanges();
     const Form* front = frontForm();
-    return showMessageBox(front ? windowOf(*front) : nullptr, applicationTitle(), text, buttons, informationIcon);
+    SDL_Window* parent = front ? windowOf(*front) : nullptr;
+    const MsgAnswer answer = showMessageBox(parent, applicationTitle(), text, buttons, informationIcon);
+    // The closed box leaves its place unpainted until the window's exposure is handled, and
+    // the game may show another box at once: paint the window over now.
+    if (parent) windows_.repaint(SDL_GetWindowID(parent));
+    return answer;
 }
 
 ScreenTwips SdlPlatform::screenSize() {

@@ -254,9 +254,9 @@ snap() { import -window root "$SHOTS/$1.png" 2>/dev/null || fail "no screenshot 
 answer_question() {
   box=$(wait_for_window "$BOX_CAPTION") || { fail "no message box"; return 1; }
   xdotool windowfocus --sync "$box" key "$1"
-  wait_until 10 "the message box to close" box_closed
+  wait_until 10 "the message box to close" window_gone "$box"
 }
-box_closed() { [ -z "$(window_named "$BOX_CAPTION")" ]; }
+window_gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 
 # skip_clip_until PICTURE: keys end the playing clip(s) until the picture is shown.
 skip_clip_until() {
