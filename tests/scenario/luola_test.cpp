@@ -108,6 +108,18 @@ TEST_F(LuolaTest, TakingTheStone) {
     EXPECT_EQ(room(), kRoomLuola);
 }
 
+// "SELVÄ" leaves the last choice in SelectedItem; it must not count as the stone.
+TEST_F(LuolaTest, SelvaAfterAnEarlierStoneChoiceLeavesTheCamera) {
+    startInRoom(kRoomLuola, [](GameState& s) {
+        s.HasKivi = 1;
+        s.SelectedItem = "kivi";
+    });
+    useItemOn(kCameraX, kCameraY, "");
+    EXPECT_FALSE(saw("Hyvä idea!"));
+    expectCameraWatching(s());
+    EXPECT_EQ(s().HasKivi, 1);
+}
+
 TEST_F(LuolaTest, PassageRefusesAsLongAsTheCameraWatches) {
     startInRoom(kRoomLuola);
     // Käytä's prompt comes between, so the second answer is a change of the status text too.
