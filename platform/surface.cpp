@@ -16,28 +16,29 @@ void Surface::reset(int w, int h, Pixel fill) {
 namespace {
 
 // Four pixels at a time through the compiler's vector types, so the AND and XOR of whole
-// rows run as SIMD at any optimisation level; the plain copy is a memmove.
+// rows run as SIMD at any optimisation level; a plain copy of distinct surfaces is a memcpy
+// (not memmove: the sanitizers' memmove goes byte by byte).
 using Pixels4 = Pixel __attribute__((vector_size(16)));
 
-Pixels4 load4(const Pixel* p) {
+[[gnu::always_inline]] inline Pixels4 load4(const Pixel* p) {
     Pixels4 v;
     std::memcpy(&v, p, sizeof v);
     return v;
 }
 
-void store4(Pixel* p, Pixels4 v) { std::memcpy(p, &v, sizeof v); }
+[[gnu::always_inline]] inline void store4(Pixel* p, Pixels4 v) { std::memcpy(p, &v, sizeof v); }
 
 struct CopyPixels {
     template <typename T>
-    T operator()(T, T s) const { return s; }
+    [[gnu::always_inline]] T operator()(T, T s) const { return s; }
 };
 struct AndPixels {
     template <typename T>
-    T operator()(T d, T s) const { return d & s; }
+    [[gnu::always_inline]] T operator()(T d, T s) const { return d & s; }
 };
 struct XorPixels {
     template <typename T>
-    T operator()(T d, T s) const { return d ^ s; }
+    [[gnu::always_inline]] T operator()(T d, T s) const { return d ^ s; }
 };
 
 template <typename Combine>
@@ -86,7 +87,7 @@ void copyRows(Surface& target, int dx, int dy, int w, int h, const Surface& sour
             // A surface copied onto itself goes pixel by pixel, front to back.
             for (int i = 0; i < b->w; ++i) out[i] = combine(out[i], in[i]);
         } else if constexpr (std::is_same_v<Combine, CopyPixels>) {
-            std::memmove(out, in, std::size_t(b->w) * sizeof(Pixel));
+            std::memcpy(out, in, std::size_t(b->w) * sizeof(Pixel));
         } else {
             combineRow(out, in, b->w, combine);
         }

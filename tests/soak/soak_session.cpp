@@ -1,0 +1,41 @@
+#include "tests/soak/soak_session.h"
+
+#include <optional>
+
+#include "tests/soak/counted_rooms.h"
+
+namespace kol::soak {
+
+namespace {
+
+constexpr std::int32_t kClipMs = 3000;
+
+HeadlessConfig soakConfig(const std::filesystem::path& programFolder) {
+    HeadlessConfig config;
+    config.programFolder = programFolder;
+    config.echoMediaErrors = false;
+    // Clips keep time without being decoded: the soak is about the game, not FFmpeg.
+    config.clipLength = [](const std::filesystem::path&) { return std::optional<std::int32_t>(kClipMs); };
+    return config;
+}
+
+}  // namespace
+
+SoakSession::SoakSession(const std::filesystem::path& programFolder, std::uint64_t seed)
+    : platform(soakConfig(programFolder), seed),
+      random(seed + 1),
+      movie(platform),
+      game(platform, countedRooms(), movie, random) {
+    movie.showGameWindow = [this] { game.form.show(); };
+}
+
+void SoakSession::start() {
+    platform.start([this] {
+        platform.markStackBase();
+        game.Form_Load();
+    });
+}
+
+SoakSession::~SoakSession() { platform.stop(); }
+
+}  // namespace kol::soak
