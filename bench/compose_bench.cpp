@@ -20,7 +20,8 @@ namespace {
 using namespace kol;
 
 // Grandpa's house with grandpa and the clock, the stone on the floor, the open panel with
-// every icon, the hero in his sunglasses and the talk balloon: every layer at once. The
+// every icon, the hero in his sunglasses and the talk balloon: every layer at once (the
+// panel can be closed, for the cost of a usual frame). The
 // game thread is never started; the benchmark calls the compositor itself.
 class BusyFrame {
 public:
@@ -76,13 +77,7 @@ public:
         for (int slot = 1; slot <= 2; ++slot)
             bytes += sprite(s.SpriteX[slot], s.SpriteY[slot], 320, 320, g.PicMask[slot], g.PicSource[slot]);
         bytes += 2 * sprite(s.ObjectX[1], s.ObjectY[1], 320, 320, g.ObjectMask[1], g.ObjectPic[1]);
-        bytes += sprite(200, 100, 400, 350, g.InvMask, g.InvSource);
-        for (const ItemRow& row : kItems) {
-            Surface icon, mask;
-            g.LoadPicture(icon, std::string(row.icon));
-            g.LoadPicture(mask, std::string(row.mask));
-            bytes += pixelBytes(icon) + pixelBytes(mask) + sprite(row.iconX, row.iconY, 400, 350, mask, icon);
-        }
+        if (s.InventoryOpen == 1) bytes += panelBytes();
         bytes += pixelBytes(g.Cool) + pixelBytes(g.MCool) + sprite(s.HeroX, s.HeroY, 320, 320, g.MCool, g.Cool);
         bytes += sprite(0, 0, 500, 320, g.MTalkki, g.Talkki) + sprite(400, 0, 500, 320, g.MTalkki, g.Talkki);
         return bytes + block(0, 0, 800, 600, g.form.image());
@@ -100,6 +95,18 @@ private:
         game_.SetSpriteVisible(slot, 1);
         game_.s.SpriteX[slot] = x;
         game_.s.SpriteY[slot] = y;
+    }
+
+    std::size_t panelBytes() {
+        Game& g = game_;
+        std::size_t bytes = sprite(200, 100, 400, 350, g.InvMask, g.InvSource);
+        for (const ItemRow& row : kItems) {
+            Surface icon, mask;
+            g.LoadPicture(icon, std::string(row.icon));
+            g.LoadPicture(mask, std::string(row.mask));
+            bytes += pixelBytes(icon) + pixelBytes(mask) + sprite(row.iconX, row.iconY, 400, 350, mask, icon);
+        }
+        return bytes;
     }
 
     static std::size_t pixelBytes(const Surface& s) { return s.pixels.size() * sizeof(Pixel); }
@@ -128,14 +135,18 @@ BusyFrame& busyFrame() {
     return frame;
 }
 
-bool mediaPresent(benchmark::State& state) {
-    if (busyFrame().missing().empty()) return true;
-    state.SkipWithError(("media missing in " KOL_GAME_DIR ": " + busyFrame().missing().front()).c_str());
-    return false;
+// The frame for one benchmark: its argument says whether the panel with every icon is open.
+bool prepare(benchmark::State& state) {
+    if (!busyFrame().missing().empty()) {
+        state.SkipWithError(("media missing in " KOL_GAME_DIR ": " + busyFrame().missing().front()).c_str());
+        return false;
+    }
+    busyFrame().game().s.InventoryOpen = int(state.range(0));
+    return true;
 }
 
 void BM_RefreshScreen(benchmark::State& state) {
-    if (!mediaPresent(state)) return;
+    if (!prepare(state)) return;
     Game& g = busyFrame().game();
     for (auto _ : state) {
         g.RefreshScreen();
@@ -143,22 +154,22 @@ void BM_RefreshScreen(benchmark::State& state) {
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(busyFrame().composedBytes()));
 }
-BENCHMARK(BM_RefreshScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RefreshScreen)->ArgName("panel")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void BM_Animoi(benchmark::State& state) {
-    if (!mediaPresent(state)) return;
+    if (!prepare(state)) return;
     Game& g = busyFrame().game();
     for (auto _ : state) {
         g.Animoi();
         benchmark::DoNotOptimize(g.form.image().pixels.data());
     }
 }
-BENCHMARK(BM_Animoi)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Animoi)->ArgName("panel")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // The yardstick: plain memcpy of as many bytes as one RefreshScreen of the busy frame moves,
 // one frame's worth at a time, so the copies meet the caches as the composing does.
 void BM_MemcpyComposedBytes(benchmark::State& state) {
-    if (!mediaPresent(state)) return;
+    if (!prepare(state)) return;
     const std::size_t bytes = busyFrame().composedBytes();
     const std::size_t frame = 800 * 600 * sizeof(Pixel);
     std::vector<unsigned char> from(frame, 1), to(frame, 0);
@@ -171,7 +182,7 @@ void BM_MemcpyComposedBytes(benchmark::State& state) {
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(bytes));
     state.counters["bytes"] = double(bytes);
 }
-BENCHMARK(BM_MemcpyComposedBytes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MemcpyComposedBytes)->ArgName("panel")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
