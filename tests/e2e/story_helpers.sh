@@ -232,6 +232,12 @@ say_line() {
   cut_lines_until status_empty
 }
 
+# say_goodbye: the farewell, line 4, closes the menu and its balloon.
+say_goodbye() {
+  menu_line 4
+  wait_shows "$ROOM_PICTURE"
+}
+
 # talk_to X Y: Puhu on the point opens the menu (its balloon covers the top rows).
 talk_to() {
   verb PUHU
@@ -313,8 +319,7 @@ play_chapter_one() {
   talk_to 480 300
   say_line 1
   say_line 2
-  menu_line 4
-  wait_shows "$ROOM_PICTURE"
+  say_goodbye
   combine vempu purkka
   go 70 300 background/kartta.bmp
   snap map
@@ -322,8 +327,7 @@ play_chapter_one() {
   snap dentist
   talk_to 286 238
   say_line 3
-  menu_line 4
-  wait_shows "$ROOM_PICTURE"
+  say_goodbye
   go 763 343 background/kartta.bmp
   go 468 336 background/PapanTalo.bmp
   talk_to 600 360

@@ -30,8 +30,7 @@ kill -0 "$GAME_PID" 2>/dev/null || fail "the program ended after the failed load
 wait_shows "$ROOM_PICTURE"
 talk_to 480 300
 say_line 1
-menu_line 4
-wait_shows "$ROOM_PICTURE"
+say_goodbye
 
 # F2 answered with Return: the notice, and the file in the program's folder.
 press F2

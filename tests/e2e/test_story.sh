@@ -25,8 +25,7 @@ go 419 210 background/enterbs.bmp
 snap stage-door
 talk_to 420 228
 say_line 2
-menu_line 4
-wait_shows "$ROOM_PICTURE"
+say_goodbye
 go 400 480 background/piha.bmp
 go 400 475 background/kartta.bmp
 

@@ -103,6 +103,11 @@ StoryStep walkInto(const char* name, Spot at, int room) {
     return {name, [at](StoryRun& r) { click(r, at); }, [room](const StoryRun& r) { return in(r, room); }};
 }
 
+// Line 4 of the dialogue menu, the farewell, closes it.
+StoryStep farewell(const char* name) {
+    return {name, [](StoryRun& r) { r.clickMenuLine(4); }, [](const StoryRun& r) { return !r.game().TalkMenuShown(); }};
+}
+
 std::vector<StoryStep> makeStory() {
     return {
         // The launcher and the intro
@@ -126,8 +131,7 @@ std::vector<StoryStep> makeStory() {
          [](const StoryRun& r) { return r.s().TalkedToGrandma == 1 && exchangeOver(r); }},
         {"ask grandma how she is and get coffee", [](StoryRun& r) { say(r, 2, exchangeOver); },
          [](const StoryRun& r) { return r.s().HasKahvi == 1 && exchangeOver(r); }},
-        {"say goodbye to grandma", [](StoryRun& r) { r.clickMenuLine(4); },
-         [](const StoryRun& r) { return !r.game().TalkMenuShown(); }},
+        farewell("say goodbye to grandma"),
         {"chew the gum", [](StoryRun& r) { combine(r, "vempu", "purkka"); },
          [](const StoryRun& r) { return r.s().HasMuotti == 1 && r.s().HasPurkka == 0 && panelClosed(r); }},
         walkInto("leave the house for the map", kHouseWayOut, kRoomKartta),
@@ -140,8 +144,7 @@ std::vector<StoryStep> makeStory() {
              say(r, 3, exchangeOver);
          },
          [](const StoryRun& r) { return r.s().HasHampaat == 1 && r.s().HasMuotti == 0 && exchangeOver(r); }},
-        {"say goodbye to Sandra", [](StoryRun& r) { r.clickMenuLine(4); },
-         [](const StoryRun& r) { return !r.game().TalkMenuShown(); }},
+        farewell("say goodbye to Sandra"),
         walkInto("leave the dentist's for the map", kDentistDoor, kRoomKartta),
         walkInto("go back to the house", kMapHouse, kRoomPapanTalo),
 
@@ -181,8 +184,7 @@ std::vector<StoryStep> makeStory() {
              say(r, 2, exchangeOver);
          },
          [](const StoryRun& r) { return r.s().HasKolikko == 1 && exchangeOver(r); }},
-        {"say goodbye to Poke", [](StoryRun& r) { r.clickMenuLine(4); },
-         [](const StoryRun& r) { return !r.game().TalkMenuShown(); }},
+        farewell("say goodbye to Poke"),
         walkInto("go back to the yard", kStageDoorToYard, kRoomPiha),
         walkInto("go back to the map", kYardToMap, kRoomKartta),
 
