@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <SDL_thread.h>
+
 #include "platform/av/media_probe.h"
 
 namespace kol {
@@ -47,6 +49,8 @@ void HeadlessPlatform::start(std::function<void()> gameMain) {
         } catch (...) {
             failure_ = std::current_exception();
         }
+        // SDL keeps per-thread state (its error text) for threads it did not start itself.
+        SDL_TLSCleanup();
     });
     while (!runEnds(stop)) stop = game_.resume();
     afterRun();

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/headless/headless_platform.h"
+#include "tests/support/bmp_bytes.h"
+#include "tests/support/temp_folder.h"
 
 namespace kol {
 namespace {
@@ -123,6 +125,18 @@ TEST(GameThread, InputAndAnswersReachTheParkedGame) {
     EXPECT_TRUE(platform.finished());
     ASSERT_EQ(platform.messageBoxes().size(), 2u);
     EXPECT_EQ(platform.messageBoxes()[1].at, 200);
+}
+
+// The decoder keeps state per thread; under the leak checker this fails if the game's thread
+// leaves it behind.
+TEST(GameThread, DecodesPicturesOnItsOwnThread) {
+    test::TempFolder dir;
+    dir.write("anim/0.bmp", test::bmp24(1, 1, {0x123456}));
+    HeadlessPlatform platform(HeadlessConfig{dir.path(), {}, {}, {}, false});
+    Surface picture;
+    platform.start([&] { platform.loadPicture(picture, "ANIM\\0.BMP"); });
+    EXPECT_TRUE(platform.finished());
+    EXPECT_EQ(picture.pixels, std::vector<Pixel>{0x123456});
 }
 
 TEST(GameThread, DestroyingThePlatformUnwindsAParkedGame) {
