@@ -81,6 +81,10 @@ HelpText readHelpFile(const std::filesystem::path& file, std::size_t widthChars)
         return result;
     }
     const auto size = std::filesystem::file_size(file, ec);
+    if (!ec && size == 0) {
+        result.error = describe(file, "on tyhjä");
+        return result;
+    }
     if (ec || size > kMaxHelpFileBytes) {
         result.error = describe(file, ec ? "ei voi lukea" : "ei voi näyttää, koska se on liian suuri");
         return result;

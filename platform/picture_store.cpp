@@ -7,20 +7,7 @@ namespace kol {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// One spelling per file, so "ANIM\0.BMP" and "anim/0.bmp" are reported once.
-std::string reportKey(const std::string& relativePath) {
-    std::string key = foldCase(relativePath);
-    for (char& c : key) {
-        if (c == '/') c = '\\';
-    }
-    return key;
-}
-
-}  // namespace
-
-PictureStore::PictureStore(MediaIndex& index, Reporter report) : index_(index), report_(std::move(report)) {}
+PictureStore::PictureStore(MediaIndex& index, MediaReporter report) : index_(index), report_(std::move(report)) {}
 
 bool PictureStore::load(Surface& target, const std::string& relativePath) {
     const fs::path file = index_.resolve(relativePath);
@@ -66,8 +53,7 @@ const PictureStore::Entry& PictureStore::decode(const fs::path& file, std::strin
 
 void PictureStore::fail(Surface& target, const std::string& relativePath, const std::string& reason) {
     target.clear();
-    if (!reported_.insert(reportKey(relativePath)).second) return;
-    if (report_) report_("kolmurska: kuvaa ei voi lukea: " + relativePath + " (" + reason + ")");
+    if (report_) report_(relativePath, "kolmurska: kuvaa ei voi lukea: " + relativePath + " (" + reason + ")");
 }
 
 }  // namespace kol

@@ -1,24 +1,23 @@
 #pragma once
 // Pictures by media path: resolves the path, decodes the BMP (through a cache keyed by the
 // real file, its modification time and size, so a changed file is read again) and reports
-// each broken or missing file once.
+// every failure with the file's path.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "platform/media_index.h"
+#include "platform/media_reporter.h"
 #include "platform/surface.h"
 
 namespace kol {
 
 class PictureStore {
 public:
-    using Reporter = std::function<void(const std::string& line)>;
-    PictureStore(MediaIndex& index, Reporter report);
+    PictureStore(MediaIndex& index, MediaReporter report);
 
     // On failure the target is emptied and false returned.
     bool load(Surface& target, const std::string& relativePath);
@@ -37,10 +36,9 @@ private:
     void fail(Surface& target, const std::string& relativePath, const std::string& reason);
 
     MediaIndex& index_;
-    Reporter report_;
+    MediaReporter report_;
     std::map<std::filesystem::path, Entry> cache_;
     std::size_t cachedBytes_ = 0;
-    std::set<std::string> reported_;
 };
 
 }  // namespace kol

@@ -4,17 +4,26 @@
 #include <cstdio>
 #include <system_error>
 
+#include "platform/utf8.h"
+
 namespace kol {
 
 namespace {
 
 void erase(std::vector<Form*>& list, Form* form) { list.erase(std::remove(list.begin(), list.end(), form), list.end()); }
 
+// One spelling per file, so "ANIM\0.BMP" and "anim/0.bmp" are the same file.
+std::string mediaKey(const std::string& relativePath) {
+    std::string key = foldCase(relativePath);
+    std::replace(key.begin(), key.end(), '/', '\\');
+    return key;
+}
+
 }  // namespace
 
 PlatformBase::PlatformBase(std::filesystem::path programFolder)
     : media_(std::move(programFolder)),
-      pictures_(media_, [this](const std::string& line) { reportMediaError(line); }) {}
+      pictures_(media_, mediaReporter()) {}
 
 bool PlatformBase::loadPicture(Surface& target, const std::string& relativePath) {
     return pictures_.load(target, relativePath);
@@ -53,6 +62,10 @@ HelpText PlatformBase::readHelp(const std::filesystem::path& helpFile) {
         if (!found.empty()) file = found;
     }
     return readHelpFile(file, kHelpWidthChars);
+}
+
+void PlatformBase::reportMediaProblem(const std::string& relativePath, const std::string& line) {
+    if (reportedMedia_.insert(mediaKey(relativePath)).second) reportMediaError(line);
 }
 
 void PlatformBase::reportMediaError(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }

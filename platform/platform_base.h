@@ -4,6 +4,7 @@
 // the clock, message boxes, the help viewer, music and video.
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/help_file.h"
 #include "platform/input_router.h"
 #include "platform/media_index.h"
+#include "platform/media_reporter.h"
 #include "platform/picture_store.h"
 #include "platform/platform.h"
 #include "platform/timer_registry.h"
@@ -47,11 +49,18 @@ public:
 
     // Width of the help viewer in characters.
     static constexpr std::size_t kHelpWidthChars = 72;
+
+    // One line about a media file that is missing or cannot be used; a file is named once,
+    // whatever the spelling of its path.
+    void reportMediaProblem(const std::string& relativePath, const std::string& line);
+    MediaReporter mediaReporter() {
+        return [this](const std::string& path, const std::string& line) { reportMediaProblem(path, line); };
+    }
     // Reads the help file (a name that differs from the real one in case is found too).
     HelpText readHelp(const std::filesystem::path& helpFile);
 
 protected:
-    // One line about a broken or missing media file; goes to stderr.
+    // Where reportMediaProblem's lines go: stderr.
     virtual void reportMediaError(const std::string& line);
 
 private:
@@ -62,6 +71,7 @@ private:
     InputRouter input_;
     std::vector<Form*> forms_;
     std::vector<Form*> shown_;
+    std::set<std::string> reportedMedia_;
 };
 
 }  // namespace kol

@@ -17,7 +17,7 @@ void warnOncePerFile(const std::string& file, const std::string& line) {
     static std::set<std::string> warned;
     std::lock_guard lock(mutex);
     if (!warned.insert(file).second) return;
-    std::fprintf(stderr, "kolmurska: %s\n", line.c_str());
+    std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 void initFfmpeg() {

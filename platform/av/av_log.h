@@ -4,7 +4,8 @@
 
 namespace kol {
 
-// Writes "kolmurska: <line>" to stderr unless a line was already written for `file`.
+// Writes `line` to stderr unless a line was already written for `file`: where no platform
+// takes the reports (a player used on its own).
 void warnOncePerFile(const std::string& file, const std::string& line);
 
 // Sets FFmpeg's log level and allocation ceiling; safe to call from anywhere, any number of times.

@@ -11,8 +11,14 @@
 
 namespace kol {
 
-FfmpegVideo::FfmpegVideo(Clock clock, MediaResolver resolve, bool withSound, int width, int height)
-    : clock_(std::move(clock)), resolve_(std::move(resolve)), withSound_(withSound), width_(width), height_(height) {}
+FfmpegVideo::FfmpegVideo(Clock clock, MediaResolver resolve, bool withSound, int width, int height,
+                         MediaReporter report)
+    : clock_(std::move(clock)),
+      resolve_(std::move(resolve)),
+      withSound_(withSound),
+      width_(width),
+      height_(height),
+      report_(std::move(report)) {}
 
 FfmpegVideo::~FfmpegVideo() { close(); }
 
@@ -28,20 +34,24 @@ void FfmpegVideo::command(const std::string& cmd) {
 void FfmpegVideo::open() {
     close();
     file_ = resolve_ ? resolve_(name_) : std::filesystem::path();
-    std::string error = "not found";
+    std::string error = "tiedosto puuttuu";
     if (!file_.empty()) frames_ = ClipFrames::open(file_, error);
     if (!frames_) {
-        warnOncePerFile(name_, "cannot play clip " + name_ + ": " + error);
+        reportUnplayable(error);
         return;
     }
     state_ = State::Ready;
     if (withSound_ && audio::ensureOpen()) loadSound();
 }
 
+void FfmpegVideo::reportUnplayable(const std::string& error) {
+    report_(name_, "kolmurska: videota ei voi näyttää: " + name_ + " (" + error + ")");
+}
+
 void FfmpegVideo::loadSound() {
     std::string error;
     sound_ = decodeClipSound(file_, frames_->lengthMs(), error);
-    if (!error.empty()) warnOncePerFile(name_ + "#sound", "clip " + name_ + " plays without its sound: " + error);
+    if (!error.empty()) report_(name_ + "#sound", "kolmurska: video " + name_ + " näkyy ilman ääntä (" + error + ")");
     if (sound_.empty()) return;
     soundChunk_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(sound_.data()), Uint32(sound_.size() * sizeof(std::int16_t)));
 }
@@ -53,7 +63,7 @@ void FfmpegVideo::play() {
         std::string error;
         auto fresh = ClipFrames::open(file_, error);
         if (!fresh) {
-            warnOncePerFile(name_, "cannot play clip " + name_ + ": " + error);
+            reportUnplayable(error);
             close();
             return;
         }

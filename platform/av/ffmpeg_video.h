@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "platform/av/media_resolver.h"
+#include "platform/media_reporter.h"
+#include "platform/av/av_log.h"
 #include "platform/platform.h"
 
 struct Mix_Chunk;
@@ -29,8 +31,10 @@ public:
     using Clock = std::function<std::int64_t()>;
 
     // The control shows its pictures at width x height; with `withSound` false (or without a
-    // sound device) the clip plays silently and its sound is never decoded.
-    FfmpegVideo(Clock clock, MediaResolver resolve, bool withSound, int width = 320, int height = 200);
+    // sound device) the clip plays silently and its sound is never decoded. Trouble with the
+    // file goes to `report`.
+    FfmpegVideo(Clock clock, MediaResolver resolve, bool withSound, int width = 320, int height = 200,
+                MediaReporter report = warnOncePerFile);
     ~FfmpegVideo() override;
     FfmpegVideo(const FfmpegVideo&) = delete;
     FfmpegVideo& operator=(const FfmpegVideo&) = delete;
@@ -60,11 +64,13 @@ private:
     void close();
     void loadSound();
     void stopSound();
+    void reportUnplayable(const std::string& error);
 
     Clock clock_;
     MediaResolver resolve_;
     bool withSound_;
     int width_, height_;
+    MediaReporter report_;
     bool visible_ = true;
     std::string name_;
     std::filesystem::path file_;

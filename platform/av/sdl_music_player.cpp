@@ -59,7 +59,8 @@ std::int32_t pcmLengthMs(Uint32 bytes, const SDL_AudioSpec& spec) {
 
 }  // namespace
 
-SdlMusicPlayer::SdlMusicPlayer(MediaResolver resolve) : resolve_(std::move(resolve)) {
+SdlMusicPlayer::SdlMusicPlayer(MediaResolver resolve, MediaReporter report)
+    : resolve_(std::move(resolve)), report_(std::move(report)) {
     livePlayers().push_back(this);
 }
 
@@ -81,9 +82,9 @@ void SdlMusicPlayer::open() {
     close();
     audio::ensureOpen();
     const auto file = resolve_ ? resolve_(name_) : std::filesystem::path();
-    std::string error = "not found";
+    std::string error = "tiedosto puuttuu";
     if (file.empty() || !loadTrack(file, error)) {
-        warnOncePerFile(name_, "cannot play music " + name_ + ": " + error);
+        report_(name_, "kolmurska: musiikkia ei voi soittaa: " + name_ + " (" + error + ")");
         return;
     }
     open_ = true;

@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/av/av_log.h"
 #include "platform/av/media_resolver.h"
+#include "platform/media_reporter.h"
 #include "platform/platform.h"
 
 struct Mix_Chunk;
@@ -23,7 +25,8 @@ namespace kol {
 
 class SdlMusicPlayer : public MusicPlayer {
 public:
-    explicit SdlMusicPlayer(MediaResolver resolve);
+    // Trouble with a track's file goes to `report`.
+    explicit SdlMusicPlayer(MediaResolver resolve, MediaReporter report = warnOncePerFile);
     ~SdlMusicPlayer() override;
     SdlMusicPlayer(const SdlMusicPlayer&) = delete;
     SdlMusicPlayer& operator=(const SdlMusicPlayer&) = delete;
@@ -49,6 +52,7 @@ private:
     std::optional<std::int32_t> measureSilently(SDL_RWops* rw);
 
     MediaResolver resolve_;
+    MediaReporter report_;
     std::string name_;
     bool open_ = false;
     Mix_Chunk* chunk_ = nullptr;  // null when playing silently

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/media_reporter.h"
 #include "platform/platform.h"
 
 namespace kol {
@@ -21,7 +22,7 @@ struct HeadlessMusicHooks {
     std::function<std::optional<std::int32_t>(const std::filesystem::path&)> trackLength;
     std::function<std::uint64_t(std::int64_t at, std::function<void()>)> post;
     std::function<void(std::uint64_t)> cancel;
-    std::function<void(const std::string&)> report;
+    MediaReporter report;
 };
 
 class HeadlessMusic : public MusicPlayer {

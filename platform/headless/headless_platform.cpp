@@ -26,7 +26,7 @@ HeadlessPlatform::HeadlessPlatform(HeadlessConfig config)
         config_.wavLength,
         [this](std::int64_t at, std::function<void()> action) { return events_.post(at, std::move(action)); },
         [this](std::uint64_t id) { events_.cancel(id); },
-        [this](const std::string& line) { reportMediaError(line); },
+        mediaReporter(),
     });
 }
 
@@ -271,9 +271,9 @@ VideoControl& HeadlessPlatform::video(Form& form, int, int, int w, int h) {
     if (config_.clipLength) {
         inner = std::make_unique<HeadlessVideo>(HeadlessVideoHooks{
             [this] { return now_; }, resolve, config_.clipLength,
-            [this](const std::string& line) { reportMediaError(line); }});
+            mediaReporter()});
     } else {
-        auto decoder = std::make_unique<FfmpegVideo>([this] { return now_; }, resolve, false, w, h);
+        auto decoder = std::make_unique<FfmpegVideo>([this] { return now_; }, resolve, false, w, h, mediaReporter());
         slot.decoder = decoder.get();
         inner = std::move(decoder);
     }

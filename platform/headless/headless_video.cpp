@@ -16,7 +16,7 @@ void HeadlessVideo::command(const std::string& cmd) {
         playStart_.reset();
         stoppedAt_ = 0;
         if (!length) {
-            hooks_.report("kolmurska: videota ei voi näyttää: " + fileName_ +
+            hooks_.report(fileName_, "kolmurska: videota ei voi näyttää: " + fileName_ +
                           (file.empty() ? " (tiedosto puuttuu)" : " (tiedostoa ei voi avata)"));
         }
     } else if (cmd == "play") {

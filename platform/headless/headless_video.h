@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/media_reporter.h"
 #include "platform/platform.h"
 
 namespace kol {
@@ -17,7 +18,7 @@ struct HeadlessVideoHooks {
     std::function<std::int64_t()> now;
     std::function<std::filesystem::path(const std::string&)> resolve;
     std::function<std::optional<std::int32_t>(const std::filesystem::path&)> clipLength;
-    std::function<void(const std::string&)> report;
+    MediaReporter report;
 };
 
 class HeadlessVideo : public VideoControl {

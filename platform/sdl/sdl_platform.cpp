@@ -26,7 +26,7 @@ std::filesystem::path folderOrBase(const std::filesystem::path& folder) {
 
 SdlPlatform::SdlPlatform(Options options)
     : PlatformBase(folderOrBase(options.programFolder)),
-      music_([this](const std::string& path) { return resolveMedia(path); }),
+      music_([this](const std::string& path) { return resolveMedia(path); }, mediaReporter()),
       options_(std::move(options)),
       twipsPerPixel_(twipsPerPixel(logicalDpi())),
       windows_(shownForms(), fonts(), twipsPerPixel_, [this](Form& form) { return videoOf(form); }) {}

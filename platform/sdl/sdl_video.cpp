@@ -10,7 +10,7 @@ VideoControl& SdlPlatform::video(Form& form, int x, int y, int w, int h) {
     if (!slot.control) {
         slot.control = std::make_unique<FfmpegVideo>(
             [this] { return nowMs(); }, [this](const std::string& path) { return resolveMedia(path); },
-            /*withSound=*/true, w, h);
+            /*withSound=*/true, w, h, mediaReporter());
         slot.x = x;
         slot.y = y;
         slot.width = w;

@@ -54,6 +54,7 @@ std::string StoryRun::lastClip() const {
 }
 
 void StoryRun::click(int x, int y, int button) {
+    if (thinkMs_ > 0) runFor(thinkMs_);
     platform_->click(button, x, y);
     runFor(0);
 }
@@ -80,6 +81,7 @@ void StoryRun::clickItem(std::string_view key) {
 void StoryRun::clickMenuLine(int n) { clickLabel(*game().menuLines()[static_cast<std::size_t>(n)]); }
 
 void StoryRun::key(int code) {
+    if (thinkMs_ > 0) runFor(thinkMs_);
     platform_->key(code);
     runFor(0);
 }

@@ -60,6 +60,9 @@ public:
     void clickItem(std::string_view key);  // the middle of its panel cell
     void clickMenuLine(int n);
     void key(int code);
+    // A player who looks at the screen for `ms` before each click or key (0: none), so that
+    // the animation draws what each input changed.
+    void setThinkTime(std::int64_t ms) { thinkMs_ = ms; }
 
     // ---- time ----
     void runFor(std::int64_t ms) { platform_->runFor(ms); }
@@ -74,6 +77,7 @@ private:
     SequenceRandom random_{std::vector<double>{0.0}};
     Game* game_ = nullptr;
     std::optional<int> exitCode_;
+    std::int64_t thinkMs_ = 0;
 };
 
 }  // namespace kol::test

@@ -39,11 +39,15 @@ std::vector<GoodCase> goodCases() {
 class PictureStoreTest : public ::testing::Test {
 protected:
     PictureStore makeStore() {
-        return PictureStore(index, [this](const std::string& line) { reports.push_back(line); });
+        return PictureStore(index, [this](const std::string& path, const std::string& line) {
+            reports.push_back(line);
+            reportedPaths.push_back(path);
+        });
     }
     test::TempFolder dir;
     MediaIndex index{dir.path()};
     std::vector<std::string> reports;
+    std::vector<std::string> reportedPaths;
 };
 
 TEST_F(PictureStoreTest, DecodesClassicLayouts) {
@@ -59,7 +63,8 @@ TEST_F(PictureStoreTest, DecodesClassicLayouts) {
     EXPECT_TRUE(reports.empty());
 }
 
-TEST_F(PictureStoreTest, BrokenFilesEmptyTheSurfaceAndAreReportedOnce) {
+// (The platform names a file once however often it is reported.)
+TEST_F(PictureStoreTest, BrokenFilesEmptyTheSurfaceAndAreReportedWithTheirPath) {
     const std::string good = bmp24(4, 4, std::vector<std::uint32_t>(16, 0xABCDEF));
     std::string huge = bmpFile(1, 1, 24, {std::string(4, '\0')});
     huge.replace(18, 8, std::string("\x60\xEA\x00\x00\x60\xEA\x00\x00", 8));  // 60000 x 60000
@@ -85,10 +90,12 @@ TEST_F(PictureStoreTest, BrokenFilesEmptyTheSurfaceAndAreReportedOnce) {
         const std::string path = std::string("bad\\") + c.file;
         Surface s(3, 3, 1);
         reports.clear();
+        reportedPaths.clear();
         EXPECT_FALSE(store.load(s, path)) << c.file;
         EXPECT_TRUE(s.empty()) << c.file;
         EXPECT_FALSE(store.load(s, "BAD\\" + std::string(c.file))) << c.file;
-        ASSERT_EQ(reports.size(), 1u) << c.file;
+        ASSERT_EQ(reports.size(), 2u) << c.file;
+        EXPECT_EQ(reportedPaths, (std::vector<std::string>{path, "BAD\\" + std::string(c.file)}));
         EXPECT_EQ(reports[0].rfind("kolmurska: kuvaa ei voi lukea: " + path + " (" + c.reason, 0), 0u) << reports[0];
     }
 }

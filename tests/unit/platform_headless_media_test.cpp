@@ -130,6 +130,12 @@ TEST(HeadlessClips, DecodedClipThatCannotBeOpenedEndsAtOnce) {
         EXPECT_EQ(platform.videoFrame(form), nullptr) << clip;
     }
     EXPECT_EQ(platform.videoLog(), (Log{"file valikuvat\\puuttuu.avi", "open", "play", "file valikuvat\\rikki.avi", "open", "play"}));
+    video.setFileName("VALIKUVAT/Rikki.avi");  // the same file again, spelt otherwise
+    video.command("open");
+    const Log errors = platform.mediaErrors();
+    ASSERT_EQ(errors.size(), 2u) << "each file is named once";
+    EXPECT_EQ(errors[0], "kolmurska: videota ei voi näyttää: valikuvat\\puuttuu.avi (tiedosto puuttuu)");
+    EXPECT_EQ(errors[1].rfind("kolmurska: videota ei voi näyttää: valikuvat\\rikki.avi (", 0), 0u) << errors[1];
 }
 
 TEST_F(HeadlessMediaTest, HelpIsShownOrThePlayerIsTold) {

@@ -33,6 +33,7 @@ TEST(HelpFile, ReadsGoodFilesAndRefusesBadOnes) {
     test::TempFolder dir;
     dir.write("vempu.HLP", "# Vempu\nOTA ottaa.\n");
     dir.write("latin1.HLP", "K\xE4yt\xE4");
+    dir.write("empty.HLP", "");
     dir.write("huge.HLP", std::string(kMaxHelpFileBytes + 1, 'a'));
     const struct {
         const char* file;
@@ -41,6 +42,7 @@ TEST(HelpFile, ReadsGoodFilesAndRefusesBadOnes) {
         {"vempu.HLP", ""},
         {"missing.HLP", "Ohjetiedostoa missing.HLP ei löydy."},
         {"latin1.HLP", "Ohjetiedostoa latin1.HLP ei voi näyttää, koska se ei ole UTF-8-tekstiä."},
+        {"empty.HLP", "Ohjetiedostoa empty.HLP on tyhjä."},
         {"huge.HLP", "Ohjetiedostoa huge.HLP ei voi näyttää, koska se on liian suuri."},
         {".", "Ohjetiedostoa . ei löydy."},
     };
