@@ -68,7 +68,7 @@ public:
     const std::vector<std::string>& missing() const { return missing_; }
 
     // Bytes one composing writes: every block clipped as the raster copy clips it, plus the
-    // pictures the compositor loads itself (the sunglasses and the panel's icons).
+    // pictures the compositor copies in itself (the sunglasses).
     std::size_t composedBytes() {
         Game& g = game_;
         GameState& s = g.s;
@@ -100,11 +100,13 @@ private:
     std::size_t panelBytes() {
         Game& g = game_;
         std::size_t bytes = sprite(200, 100, 400, 350, g.InvMask, g.InvSource);
+        // Each icon draws only the part of its block that its figure covers.
         for (const ItemRow& row : kItems) {
-            Surface icon, mask;
-            g.LoadPicture(icon, std::string(row.icon));
-            g.LoadPicture(mask, std::string(row.mask));
-            bytes += pixelBytes(icon) + pixelBytes(mask) + sprite(row.iconX, row.iconY, 400, 350, mask, icon);
+            const auto icon = g.platform.picture(std::string(row.icon));
+            const auto mask = g.platform.picture(std::string(row.mask));
+            if (!icon || !mask) continue;
+            const SpriteArea ink = findSpriteInk(*mask, *icon, 400, 350);
+            bytes += std::size_t(ink.width) * std::size_t(ink.height) * sizeof(Pixel);
         }
         return bytes;
     }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/game_state.h"
 #include "engine/random_source.h"
@@ -166,7 +167,13 @@ public:
     Surface PicBack, VempuSource, VempuMask;
     std::array<Surface, 5> PicSource, PicMask;     // sprite slots 1..4
     std::array<Surface, 6> ObjectPic, ObjectMask;  // floor objects 1..5
-    Surface InvSource, InvMask, Cool, MCool, Talkki, MTalkki, KamatSource, KamatMask;
+    Surface InvSource, InvMask, Cool, MCool, Talkki, MTalkki;
+    // The panel's icons as last read, with the part of the panel each one draws on.
+    struct PanelIcon {
+        std::shared_ptr<const Surface> picture, mask;
+        SpriteArea ink;
+    };
+    std::vector<PanelIcon> PanelIcons;  // one per item row
 
     PictureBox Picture1;
     // Shadows are created first so that each white label lies in front of its twin.

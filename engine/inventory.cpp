@@ -35,11 +35,20 @@ void Game::ChooseItem() {
 }
 
 void Game::PiirraKamat() {
-    for (const ItemRow& row : kItems) {
+    // Every frame with the panel open draws every icon, each a panel-sized block around a small
+    // picture: the pictures are used where they are kept, and only their inked part is drawn.
+    static const Surface kNothing;
+    PanelIcons.resize(kItems.size());
+    for (std::size_t i = 0; i < kItems.size(); ++i) {
+        const ItemRow& row = kItems[i];
         if (!ownsItem(s, row)) continue;
-        LoadPicture(KamatSource, std::string(row.icon));
-        LoadPicture(KamatMask, std::string(row.mask));
-        drawSprite(PicBuf, row.iconX, row.iconY, 400, 350, KamatMask, KamatSource);
+        auto picture = platform.picture(std::string(row.icon));
+        auto mask = platform.picture(std::string(row.mask));
+        const Surface& p = picture ? *picture : kNothing;
+        const Surface& m = mask ? *mask : kNothing;
+        PanelIcon& icon = PanelIcons[i];
+        if (picture != icon.picture || mask != icon.mask) icon = {std::move(picture), std::move(mask), findSpriteInk(m, p, 400, 350)};
+        drawSpritePart(PicBuf, row.iconX, row.iconY, icon.ink, m, p);
     }
 }
 

@@ -10,19 +10,25 @@ namespace fs = std::filesystem;
 PictureStore::PictureStore(MediaIndex& index, MediaReporter report) : index_(index), report_(std::move(report)) {}
 
 bool PictureStore::load(Surface& target, const std::string& relativePath) {
-    const fs::path file = index_.resolve(relativePath);
-    std::string reason;
-    if (file.empty()) {
-        fail(target, relativePath, MediaIndex::split(relativePath) ? "tiedosto puuttuu" : "kelvoton polku");
+    const std::shared_ptr<const Surface> picture = share(relativePath);
+    if (!picture) {
+        target.clear();
         return false;
     }
-    const Entry& entry = decode(file, reason);
-    if (!entry.picture) {
-        fail(target, relativePath, reason);
-        return false;
-    }
-    target = *entry.picture;
+    target = *picture;
     return true;
+}
+
+std::shared_ptr<const Surface> PictureStore::share(const std::string& relativePath) {
+    const fs::path file = index_.resolve(relativePath);
+    if (file.empty()) {
+        fail(relativePath, MediaIndex::split(relativePath) ? "tiedosto puuttuu" : "kelvoton polku");
+        return nullptr;
+    }
+    std::string reason;
+    const Entry& entry = decode(file, reason);
+    if (!entry.picture) fail(relativePath, reason);
+    return entry.picture;
 }
 
 const PictureStore::Entry& PictureStore::decode(const fs::path& file, std::string& reason) {
@@ -51,8 +57,7 @@ const PictureStore::Entry& PictureStore::decode(const fs::path& file, std::strin
     return cache_[file] = std::move(fresh);
 }
 
-void PictureStore::fail(Surface& target, const std::string& relativePath, const std::string& reason) {
-    target.clear();
+void PictureStore::fail(const std::string& relativePath, const std::string& reason) {
     if (report_) report_(relativePath, "kolmurska: kuvaa ei voi lukea: " + relativePath + " (" + reason + ")");
 }
 

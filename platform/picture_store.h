@@ -21,6 +21,8 @@ public:
 
     // On failure the target is emptied and false returned.
     bool load(Surface& target, const std::string& relativePath);
+    // The decoded picture itself, without a copy; null on failure (reported as by load).
+    std::shared_ptr<const Surface> share(const std::string& relativePath);
 
     // Decoded pixels kept at most; past it the cache starts over.
     static constexpr std::size_t kCacheBytes = std::size_t(192) << 20;
@@ -33,7 +35,7 @@ private:
         std::string reason;
     };
     const Entry& decode(const std::filesystem::path& file, std::string& reason);
-    void fail(Surface& target, const std::string& relativePath, const std::string& reason);
+    void fail(const std::string& relativePath, const std::string& reason);
 
     MediaIndex& index_;
     MediaReporter report_;

@@ -78,6 +78,9 @@ public:
     // to case. On any failure the surface is emptied (nothing will be drawn) and one line
     // naming the file goes to stderr, once per file; returns false.
     virtual bool loadPicture(Surface& target, const std::string& relativePath) = 0;
+    // The same picture without a copy of its pixels (read again when the file changes), or
+    // null after the same failure handling.
+    virtual std::shared_ptr<const Surface> picture(const std::string& relativePath) = 0;
     // Resolves a relative backslash media path to a real file, or an empty path.
     virtual std::filesystem::path resolveMedia(const std::string& relativePath) = 0;
 

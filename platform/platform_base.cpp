@@ -29,6 +29,10 @@ bool PlatformBase::loadPicture(Surface& target, const std::string& relativePath)
     return pictures_.load(target, relativePath);
 }
 
+std::shared_ptr<const Surface> PlatformBase::picture(const std::string& relativePath) {
+    return pictures_.share(relativePath);
+}
+
 std::filesystem::path PlatformBase::resolveMedia(const std::string& relativePath) {
     return media_.resolve(relativePath);
 }

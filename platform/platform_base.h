@@ -25,6 +25,7 @@ public:
 
     std::filesystem::path programFolder() override { return media_.root(); }
     bool loadPicture(Surface& target, const std::string& relativePath) override;
+    std::shared_ptr<const Surface> picture(const std::string& relativePath) override;
     std::filesystem::path resolveMedia(const std::string& relativePath) override;
 
     void registerForm(Form& form) override;

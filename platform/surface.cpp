@@ -61,10 +61,10 @@ struct Block {
     int dx, dy, sx, sy, w, h;
 };
 
-std::optional<Block> clip(const Surface& target, int dx, int dy, int w, int h, const Surface& source) {
-    int sx = 0, sy = 0;
-    if (dx < 0) { sx = -dx; w += dx; dx = 0; }
-    if (dy < 0) { sy = -dy; h += dy; dy = 0; }
+std::optional<Block> clip(const Surface& target, int dx, int dy, int w, int h, const Surface& source, int sx = 0,
+                          int sy = 0) {
+    if (dx < 0) { sx -= dx; w += dx; dx = 0; }
+    if (dy < 0) { sy -= dy; h += dy; dy = 0; }
     w = std::min({w, target.width - dx, source.width - sx});
     h = std::min({h, target.height - dy, source.height - sy});
     if (w <= 0 || h <= 0) return std::nullopt;
@@ -76,8 +76,9 @@ const Pixel* sourceRow(const Surface& source, const Block& b, int row) {
 }
 
 template <typename Combine>
-void copyRows(Surface& target, int dx, int dy, int w, int h, const Surface& source, Combine combine) {
-    const std::optional<Block> b = clip(target, dx, dy, w, h, source);
+void copyRows(Surface& target, int dx, int dy, int w, int h, const Surface& source, Combine combine, int sx = 0,
+              int sy = 0) {
+    const std::optional<Block> b = clip(target, dx, dy, w, h, source, sx, sy);
     if (!b) return;
     const bool inPlace = &target == &source;
     for (int row = 0; row < b->h; ++row) {
@@ -105,18 +106,54 @@ void rasterCopy(Surface& target, int dx, int dy, int w, int h, const Surface& so
 }
 
 void drawSprite(Surface& target, int x, int y, int w, int h, const Surface& mask, const Surface& picture) {
+    drawSpritePart(target, x, y, SpriteArea{0, 0, w, h}, mask, picture);
+}
+
+void drawSpritePart(Surface& target, int x, int y, const SpriteArea& part, const Surface& mask,
+                    const Surface& picture) {
+    const int dx = x + part.left, dy = y + part.top;
     // Mask and picture of one size clip to the same block, so both copies fit in one pass.
     const bool fused = mask.width == picture.width && mask.height == picture.height && &target != &mask &&
                        &target != &picture;
     if (!fused) {
-        rasterCopy(target, x, y, w, h, mask, RasterOp::And);
-        rasterCopy(target, x, y, w, h, picture, RasterOp::Xor);
+        copyRows(target, dx, dy, part.width, part.height, mask, AndPixels{}, part.left, part.top);
+        copyRows(target, dx, dy, part.width, part.height, picture, XorPixels{}, part.left, part.top);
         return;
     }
-    const std::optional<Block> b = clip(target, x, y, w, h, mask);
+    const std::optional<Block> b = clip(target, dx, dy, part.width, part.height, mask, part.left, part.top);
     if (!b) return;
     for (int row = 0; row < b->h; ++row)
         spriteRow(&target.at(b->dx, b->dy + row), sourceRow(mask, *b, row), sourceRow(picture, *b, row), b->w);
+}
+
+namespace {
+
+constexpr Pixel kWhite = 0xFFFFFF;
+
+// Whether the sprite changes the pixel at (x, y) of its block.
+bool inked(int x, int y, const Surface& mask, const Surface& picture) {
+    const bool inMask = x < mask.width && y < mask.height;
+    const bool inPicture = x < picture.width && y < picture.height;
+    return (inMask && mask.at(x, y) != kWhite) || (inPicture && picture.at(x, y) != 0);
+}
+
+}  // namespace
+
+SpriteArea findSpriteInk(const Surface& mask, const Surface& picture, int w, int h) {
+    w = std::min(w, std::max(mask.width, picture.width));
+    h = std::min(h, std::max(mask.height, picture.height));
+    int left = w, top = h, right = -1, bottom = -1;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (!inked(x, y, mask, picture)) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    if (right < 0) return {};
+    return SpriteArea{left, top, right - left + 1, bottom - top + 1};
 }
 
 }  // namespace kol

@@ -37,4 +37,17 @@ void rasterCopy(Surface& target, int dx, int dy, int w, int h, const Surface& so
 // Draws a transparent sprite: mask with AND, then picture with XOR, both w x h at (x, y).
 void drawSprite(Surface& target, int x, int y, int w, int h, const Surface& mask, const Surface& picture);
 
+// A rectangle of a sprite's block, from the block's top-left corner.
+struct SpriteArea {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+// The same as drawSprite with the block at (x, y), but only the block's `part`.
+void drawSpritePart(Surface& target, int x, int y, const SpriteArea& part, const Surface& mask,
+                    const Surface& picture);
+
+// The smallest part of a w x h sprite block outside which the sprite changes nothing (its
+// mask white and its picture black there); empty when it draws nothing at all.
+SpriteArea findSpriteInk(const Surface& mask, const Surface& picture, int w, int h);
+
 }  // namespace kol

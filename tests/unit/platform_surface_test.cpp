@@ -122,6 +122,48 @@ TEST(RasterCopy, SpriteWhoseMaskAndPictureDifferInSizeClipsEachToItsOwn) {
     EXPECT_EQ(target.pixels, expected.pixels);
 }
 
+// An icon: a white mask and a black picture around a small figure, which may lie at the
+// block's edges; the mask and the picture may differ in size.
+struct Icon {
+    Surface mask, picture;
+};
+
+Icon iconWithFigure(int maskW, int maskH, int picW, int picH, int left, int top, int w, int h) {
+    Icon icon{Surface(maskW, maskH, 0xFFFFFF), Surface(picW, picH, 0)};
+    for (int y = top; y < top + h; ++y) {
+        for (int x = left; x < left + w; ++x) {
+            if (x < maskW && y < maskH) icon.mask.at(x, y) = Pixel(0x010101 * ((x + y) % 3));
+            if (x < picW && y < picH) icon.picture.at(x, y) = Pixel(0x102030 + x * 7 + y);
+        }
+    }
+    return icon;
+}
+
+TEST(RasterCopy, DrawingOnlyTheInkedPartOfASpriteDrawsTheSame) {
+    const struct {
+        const char* name;
+        Icon icon;
+        SpriteArea ink;
+    } cases[] = {
+        {"a figure inside", iconWithFigure(20, 12, 20, 12, 5, 3, 4, 2), {5, 3, 4, 2}},
+        {"a figure at the corner", iconWithFigure(20, 12, 20, 12, 16, 9, 4, 3), {16, 9, 4, 3}},
+        {"a picture smaller than its mask", iconWithFigure(20, 12, 8, 6, 6, 4, 6, 4), {6, 4, 6, 4}},
+        {"nothing drawn", iconWithFigure(20, 12, 20, 12, 0, 0, 0, 0), {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const SpriteArea ink = findSpriteInk(c.icon.mask, c.icon.picture, 20, 12);
+        EXPECT_EQ((std::vector<int>{ink.left, ink.top, ink.width, ink.height}),
+                  (std::vector<int>{c.ink.left, c.ink.top, c.ink.width, c.ink.height}))
+            << c.name;
+        for (const auto& [x, y] : {std::pair{3, 2}, {-6, -4}, {15, 8}}) {
+            Surface whole = numbered(30, 18, 0x345678), part = whole;
+            drawSprite(whole, x, y, 20, 12, c.icon.mask, c.icon.picture);
+            drawSpritePart(part, x, y, ink, c.icon.mask, c.icon.picture);
+            EXPECT_EQ(part.pixels, whole.pixels) << c.name << " at " << x << "," << y;
+        }
+    }
+}
+
 TEST(RasterCopy, SurfaceOntoItselfCopiesFrontToBack) {
     Surface s(6, 1, 0);
     s.pixels = {1, 2, 3, 4, 5, 6};
