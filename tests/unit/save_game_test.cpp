@@ -1,8 +1,10 @@
 // The saved game's exact bytes, and the reader on the files the writer makes and on broken ones.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -160,6 +162,25 @@ TEST_F(SavedGameFiles, AnUnwritableFolderFailsAndKeepsTheOldSave) {
     std::filesystem::permissions(dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     EXPECT_FALSE(writeFileAtomically(file, "new"));
     EXPECT_EQ(readSmallFile(file).value_or(""), "old");
+}
+
+// A disk that fills up half way through the write: the file size limit stops the write as
+// a full disk would, for root too.
+TEST_F(SavedGameFiles, AWriteCutShortFailsAndKeepsTheOldSave) {
+    auto file = dir / "savedgame.sav";
+    ASSERT_TRUE(writeFileAtomically(file, "old"));
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 5;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = writeFileAtomically(file, std::string(64, 'x'));
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(readSmallFile(file).value_or(""), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << "no temporary file is left";
 }
 
 TEST_F(SavedGameFiles, AFolderThatCannotHoldFilesFails) {
