@@ -1,5 +1,5 @@
 // The help file from arbitrary bytes (the first byte picks the viewer's width): read from a
-// real file, it is shown only when it is UTF-8, and then as wrapped lines that keep every
+// real file, it is shown only when it is UTF-8 and not empty, and then as wrapped lines that keep every
 // character but the blanks, in order, none longer than the width.
 #include <algorithm>
 #include <cstddef>
@@ -61,7 +61,7 @@ int readOnce(const std::uint8_t* data, std::size_t size) {
     checkLines(parseHelpText(text, width), text, width);
 
     const HelpText help = readHelpFile(folder.write("vempu.HLP", text), width);
-    check(help.ok() == isValidUtf8(text), "a file shown or refused against its encoding");
+    check(help.ok() == (!text.empty() && isValidUtf8(text)), "a file shown or refused against its contents");
     check(help.ok() ? help.lines == parseHelpText(text, width) : help.lines.empty(), "the file read otherwise");
     return 0;
 }
