@@ -1,5 +1,5 @@
 // Esc, F2 and F3 in the running game: No changes nothing, Esc with Yes goes to the credits, a
-// load enters the saved room (the map by night with the bar hidden; the band's room, where the
+// failed save or load says so and changes nothing, a load enters the saved room (the map by night with the bar hidden; the band's room, where the
 // CD ends the game).
 #include <fstream>
 #include <sstream>
@@ -85,6 +85,20 @@ TEST_F(SaveKeys, EscWithYesStopsTheMusicShowsTheCreditsAndAKeyEndsTheProgram) {
     pressKey(kKeySpace);
     EXPECT_TRUE(h().finished());
     EXPECT_FALSE(h().failure());
+}
+
+TEST_F(SaveKeys, ASaveThatCannotBeWrittenSaysSoAndKeepsTheOldOne) {
+    writeSave(kRoomArkisto, [](GameState& s) { s.HasCd = 1; });
+    const std::string old = fileBytes();
+    // The save's temporary file cannot be made (for root too): a folder holds its name.
+    std::filesystem::create_directory(programFolder_ / "savedgame.sav.tmp");
+    startInRoom(kRoomPapanTalo);
+    queueAnswer(MsgAnswer::Yes);
+    pressKey(kKeyF2);
+    EXPECT_EQ(boxTexts(), (std::vector<std::string>{
+                              kSaveQuestion, "Pelitilannetta ei voitu tallentaa: tiedostoon savedgame.sav ei voi kirjoittaa."}));
+    EXPECT_EQ(fileBytes(), old);
+    EXPECT_EQ(room(), kRoomPapanTalo);
 }
 
 TEST_F(SaveKeys, LoadingWithNothingSavedSaysSoAndTheRoomGoesOn) {
