@@ -47,7 +47,9 @@ void Game::PiirraKamat() {
         const Surface& p = picture ? *picture : kNothing;
         const Surface& m = mask ? *mask : kNothing;
         PanelIcon& icon = PanelIcons[i];
-        if (picture != icon.picture || mask != icon.mask) icon = {std::move(picture), std::move(mask), findSpriteInk(m, p, 400, 350)};
+        if (picture != icon.picture || mask != icon.mask) {
+            icon = {std::move(picture), std::move(mask), findSpriteInk(m, p, 400, 350)};
+        }
         drawSpritePart(PicBuf, row.iconX, row.iconY, icon.ink, m, p);
     }
 }

@@ -27,10 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (kol::audio::active()) {
         if (Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1)) Mix_FreeChunk(chunk);
     } else {
-        SDL_AudioSpec spec{};
+        SDL_AudioSpec pcm{};
         Uint8* buffer = nullptr;
         Uint32 length = 0;
-        if (SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) SDL_FreeWAV(buffer);
+        if (SDL_LoadWAV_RW(rw, 1, &pcm, &buffer, &length)) SDL_FreeWAV(buffer);
     }
     return 0;
 }

@@ -22,7 +22,7 @@ bool PictureStore::load(Surface& target, const std::string& relativePath) {
 std::shared_ptr<const Surface> PictureStore::share(const std::string& relativePath) {
     const fs::path file = index_.resolve(relativePath);
     if (file.empty()) {
-        fail(relativePath, MediaIndex::split(relativePath) ? "tiedosto puuttuu" : "kelvoton polku");
+        fail(relativePath, MediaIndex::split(relativePath) ? kMediaFileMissing : "kelvoton polku");
         return nullptr;
     }
     std::string reason;
@@ -58,7 +58,7 @@ const PictureStore::Entry& PictureStore::decode(const fs::path& file, std::strin
 }
 
 void PictureStore::fail(const std::string& relativePath, const std::string& reason) {
-    if (report_) report_(relativePath, "kolmurska: kuvaa ei voi lukea: " + relativePath + " (" + reason + ")");
+    if (report_) report_(relativePath, mediaProblemLine("kuvaa ei voi lukea", relativePath, reason));
 }
 
 }  // namespace kol

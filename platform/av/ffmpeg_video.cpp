@@ -34,7 +34,7 @@ void FfmpegVideo::command(const std::string& cmd) {
 void FfmpegVideo::open() {
     close();
     file_ = resolve_ ? resolve_(name_) : std::filesystem::path();
-    std::string error = "tiedosto puuttuu";
+    std::string error = kMediaFileMissing;
     if (!file_.empty()) frames_ = ClipFrames::open(file_, error);
     if (!frames_) {
         reportUnplayable(error);
@@ -45,7 +45,7 @@ void FfmpegVideo::open() {
 }
 
 void FfmpegVideo::reportUnplayable(const std::string& error) {
-    report_(name_, "kolmurska: videota ei voi näyttää: " + name_ + " (" + error + ")");
+    report_(name_, mediaProblemLine("videota ei voi näyttää", name_, error));
 }
 
 void FfmpegVideo::loadSound() {

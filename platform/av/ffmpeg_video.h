@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/av/av_log.h"
 #include "platform/av/media_resolver.h"
 #include "platform/media_reporter.h"
-#include "platform/av/av_log.h"
 #include "platform/platform.h"
 
 struct Mix_Chunk;

@@ -51,10 +51,10 @@ Uint32 silentTrackEnded(Uint32 /*interval*/, void* tag) {
     return 0;
 }
 
-std::int32_t pcmLengthMs(Uint32 bytes, const SDL_AudioSpec& spec) {
-    const Uint32 frameBytes = Uint32(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-    if (frameBytes == 0 || spec.freq <= 0) return 0;
-    return std::int32_t(std::uint64_t(bytes / frameBytes) * 1000 / std::uint64_t(spec.freq));
+std::int32_t pcmLengthMs(Uint32 bytes, const SDL_AudioSpec& pcm) {
+    const Uint32 frameBytes = Uint32(SDL_AUDIO_BITSIZE(pcm.format) / 8) * pcm.channels;
+    if (frameBytes == 0 || pcm.freq <= 0) return 0;
+    return std::int32_t(std::uint64_t(bytes / frameBytes) * 1000 / std::uint64_t(pcm.freq));
 }
 
 }  // namespace
@@ -82,9 +82,9 @@ void SdlMusicPlayer::open() {
     close();
     audio::ensureOpen();
     const auto file = resolve_ ? resolve_(name_) : std::filesystem::path();
-    std::string error = "tiedosto puuttuu";
+    std::string error = kMediaFileMissing;
     if (file.empty() || !loadTrack(file, error)) {
-        report_(name_, "kolmurska: musiikkia ei voi soittaa: " + name_ + " (" + error + ")");
+        report_(name_, mediaProblemLine("musiikkia ei voi soittaa", name_, error));
         return;
     }
     open_ = true;
@@ -106,21 +106,21 @@ bool SdlMusicPlayer::loadTrack(const std::filesystem::path& file, std::string& e
 std::optional<std::int32_t> SdlMusicPlayer::loadChunk(SDL_RWops* rw) {
     chunk_ = Mix_LoadWAV_RW(rw, 1);
     if (!chunk_) return std::nullopt;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec pcm{};
     int channels = 0;
-    Mix_QuerySpec(&spec.freq, &spec.format, &channels);
-    spec.channels = Uint8(channels);
-    return pcmLengthMs(chunk_->alen, spec);
+    Mix_QuerySpec(&pcm.freq, &pcm.format, &channels);
+    pcm.channels = Uint8(channels);
+    return pcmLengthMs(chunk_->alen, pcm);
 }
 
 // No device: decode once with the same decoder, only to know that the file is good and how long it plays.
 std::optional<std::int32_t> SdlMusicPlayer::measureSilently(SDL_RWops* rw) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec pcm{};
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &bytes)) return std::nullopt;
+    if (!SDL_LoadWAV_RW(rw, 1, &pcm, &buffer, &bytes)) return std::nullopt;
     SDL_FreeWAV(buffer);
-    return pcmLengthMs(bytes, spec);
+    return pcmLengthMs(bytes, pcm);
 }
 
 void SdlMusicPlayer::play() {

@@ -22,8 +22,8 @@ void HeadlessMusic::open() {
     const auto file = hooks_.resolve(fileName_);
     lengthMs_ = file.empty() ? std::nullopt : hooks_.trackLength(file);
     if (!lengthMs_) {
-        hooks_.report(fileName_, "kolmurska: musiikkia ei voi soittaa: " + fileName_ +
-                      (file.empty() ? " (tiedosto puuttuu)" : " (ei kelvollinen WAV-tiedosto)"));
+        hooks_.report(fileName_, mediaProblemLine("musiikkia ei voi soittaa", fileName_,
+                                                  file.empty() ? kMediaFileMissing : "ei kelvollinen WAV-tiedosto"));
     }
 }
 

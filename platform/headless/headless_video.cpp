@@ -16,8 +16,8 @@ void HeadlessVideo::command(const std::string& cmd) {
         playStart_.reset();
         stoppedAt_ = 0;
         if (!length) {
-            hooks_.report(fileName_, "kolmurska: videota ei voi näyttää: " + fileName_ +
-                          (file.empty() ? " (tiedosto puuttuu)" : " (tiedostoa ei voi avata)"));
+            hooks_.report(fileName_, mediaProblemLine("videota ei voi näyttää", fileName_,
+                                                      file.empty() ? kMediaFileMissing : "tiedostoa ei voi avata"));
         }
     } else if (cmd == "play") {
         if (length_ > 0 && !playStart_) playStart_ = hooks_.now();
