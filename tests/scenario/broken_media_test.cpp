@@ -4,12 +4,12 @@
 // A sound track or a clip cut short still plays the part it holds, and is not named.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/utf8.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/story_steps.h"
 
@@ -61,15 +61,10 @@ void damage(const fs::path& file, Damage how) {
     fs::resize_file(file, how == Damage::Empty ? 0 : size / 2);
 }
 
-std::string lowerCase(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // The game may spell a name in another case than the folder does.
 int linesNaming(const std::vector<std::string>& lines, const std::string& name) {
     int n = 0;
-    for (const std::string& line : lines) n += lowerCase(line).find(lowerCase(name)) != std::string::npos;
+    for (const std::string& line : lines) n += foldCase(line).find(foldCase(name)) != std::string::npos;
     return n;
 }
 

@@ -2,7 +2,6 @@
 // failed save or load says so and changes nothing, a load enters the saved room (the map by night with the bar hidden; the band's room, where the
 // CD ends the game).
 #include <fstream>
-#include <sstream>
 
 #include "engine/save_game.h"
 #include "tests/scenario/room_steps.h"
@@ -27,18 +26,7 @@ protected:
         std::ofstream(saveFile(), std::ios::binary) << formatSavedGame(saved);
     }
 
-    std::string fileBytes() {
-        std::ifstream in(saveFile(), std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
-    }
-
-    std::vector<std::string> boxTexts() {
-        std::vector<std::string> texts;
-        for (const auto& box : h().messageBoxes()) texts.push_back(box.text);
-        return texts;
-    }
+    std::string fileBytes() { return readSmallFile(saveFile()).value_or(""); }
 
     void loadWithYes() {
         queueAnswer(MsgAnswer::Yes);
@@ -95,7 +83,7 @@ TEST_F(SaveKeys, ASaveThatCannotBeWrittenSaysSoAndKeepsTheOldOne) {
     startInRoom(kRoomPapanTalo);
     queueAnswer(MsgAnswer::Yes);
     pressKey(kKeyF2);
-    EXPECT_EQ(boxTexts(), (std::vector<std::string>{
+    EXPECT_EQ(boxTexts(h()), (std::vector<std::string>{
                               kSaveQuestion, "Pelitilannetta ei voitu tallentaa: tiedostoon savedgame.sav ei voi kirjoittaa."}));
     EXPECT_EQ(fileBytes(), old);
     EXPECT_EQ(room(), kRoomPapanTalo);
@@ -105,7 +93,7 @@ TEST_F(SaveKeys, LoadingWithNothingSavedSaysSoAndTheRoomGoesOn) {
     startInRoom(kRoomPapanTalo);
     const SavedValues before = collectSavedValues(s());
     loadWithYes();
-    EXPECT_EQ(boxTexts(), (std::vector<std::string>{
+    EXPECT_EQ(boxTexts(h()), (std::vector<std::string>{
                               kLoadQuestion, "Ei voi avata tiedostoa savedgame.sav\n\rKoska peliä ei ole tallennettu."}));
     EXPECT_EQ(collectSavedValues(s()), before);
     pressVerb(2);
@@ -122,7 +110,7 @@ TEST_F(SaveKeys, ANightSaveLoadsIntoTheMapByNightWithTheBarHidden) {
     startInRoom(kRoomPapanTalo);
     ASSERT_TRUE(game().Picture1.visible());
     loadWithYes();
-    EXPECT_EQ(boxTexts(), (std::vector<std::string>{kLoadQuestion, "Pelitilanne ladattu."}));
+    EXPECT_EQ(boxTexts(h()), (std::vector<std::string>{kLoadQuestion, "Pelitilanne ladattu."}));
     EXPECT_EQ(room(), kRoomKartta);
     EXPECT_EQ(s().DayTime, 0);
     EXPECT_EQ(s().HasCd, 1);

@@ -22,13 +22,6 @@ std::vector<std::string> linesStartingWith(const std::vector<std::string>& log, 
     return found;
 }
 
-std::vector<std::string> boxTexts(const HeadlessPlatform& platform, std::size_t from = 0) {
-    std::vector<std::string> texts;
-    const auto& boxes = platform.messageBoxes();
-    for (std::size_t i = from; i < boxes.size(); ++i) texts.push_back(boxes[i].text);
-    return texts;
-}
-
 class Walkthrough : public ::testing::Test {
 protected:
     ~Walkthrough() override {

@@ -28,6 +28,13 @@ std::filesystem::path makeProgramFolder() {
     return dir;
 }
 
+std::vector<std::string> boxTexts(const HeadlessPlatform& platform, std::size_t from) {
+    std::vector<std::string> texts;
+    const auto& boxes = platform.messageBoxes();
+    for (std::size_t i = from; i < boxes.size(); ++i) texts.push_back(boxes[i].text);
+    return texts;
+}
+
 GameFixture::GameFixture() : programFolder_(makeProgramFolder()) {
     HeadlessConfig config;
     config.programFolder = programFolder_;

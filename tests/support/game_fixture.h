@@ -20,6 +20,9 @@ namespace kol::test {
 // games of one test never meet another's.
 std::filesystem::path makeProgramFolder();
 
+// The texts of the message boxes the platform showed, from the `from`th on.
+std::vector<std::string> boxTexts(const HeadlessPlatform& platform, std::size_t from = 0);
+
 class GameFixture : public ::testing::Test {
 protected:
     GameFixture();
