@@ -100,14 +100,10 @@ private:
     std::size_t panelBytes() {
         Game& g = game_;
         std::size_t bytes = sprite(200, 100, 400, 350, g.InvMask, g.InvSource);
-        // Each icon draws only the part of its block that its figure covers.
-        for (const ItemRow& row : kItems) {
-            const auto icon = g.platform.picture(std::string(row.icon));
-            const auto mask = g.platform.picture(std::string(row.mask));
-            if (!icon || !mask) continue;
-            const SpriteArea ink = findSpriteInk(*mask, *icon, 400, 350);
-            bytes += std::size_t(ink.width) * std::size_t(ink.height) * sizeof(Pixel);
-        }
+        // Each icon draws only the part of its block that its figure covers (as the warm-up
+        // frame found it).
+        for (const Game::PanelIcon& icon : g.PanelIcons)
+            bytes += std::size_t(icon.ink.width) * std::size_t(icon.ink.height) * sizeof(Pixel);
         return bytes;
     }
 
