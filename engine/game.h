@@ -153,6 +153,10 @@ public:
 
     // ---- Keys and the saved game ----
     void Form_KeyDown(int keyCode, int shift);
+    // What a load leaves behind of the scripts it abandons: the walk and the gesture with
+    // their timers, the spoken line, the dialogue menu with its balloon, the panel, and any
+    // choice made on them.
+    void EndAbandonedScripts();
 
     // ---- Music ----
     void Soundsit();
@@ -197,7 +201,7 @@ private:
     void loadHeroFrame(const std::string& base);  // "anim\1" → picture and its "m" mask
     void loadStandingFrame();
     const RoomTable& rooms_;
-    int talkNesting_ = 0;
+    bool gestureRunning_ = false;
 };
 
 }  // namespace kol

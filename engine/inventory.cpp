@@ -55,6 +55,15 @@ void Game::PiirraKamat() {
 }
 
 void Game::PickUpObject() {
+    // A walk that ends while the gesture runs must not start a second one inside it: the
+    // inner one would take the only tick and stop the timer, and the outer wait never ends.
+    if (gestureRunning_) return;
+    struct GestureMark {
+        bool& running;
+        explicit GestureMark(bool& r) : running(r) { running = true; }
+        ~GestureMark() { running = false; }  // also when a load unwinds the gesture
+    } mark(gestureRunning_);
+    s.PickUpTick = 0;
     Timer3.setEnabled(true);
     bool low = s.ObjectTargetY > s.HeroY + 148;
     bool left = s.HeroFacing == 1;

@@ -35,10 +35,26 @@ void Game::Form_KeyDown(int keyCode, int) {
             return;
         }
         applySavedValues(s, *values);
+        EndAbandonedScripts();
         tell("Pelitilanne ladattu.");
         if (s.CurrentRoom > 0) ShowBar(true);
-        if (s.CurrentRoom >= 0 && s.CurrentRoom <= 10) EnterRoom(s.CurrentRoom);
+        EnterRoom(s.CurrentRoom);
     }
+}
+
+void Game::EndAbandonedScripts() {
+    Timer1.setEnabled(false);
+    Timer3.setEnabled(false);
+    PuhuT.setEnabled(false);
+    s.Walking = 0;
+    s.PickUpPending = 0;
+    s.PickUpTick = 0;
+    s.SpeechDone = 0;
+    CloseTalkMenu();
+    s.InventoryOpen = 0;
+    s.ItemChosen = 0;
+    s.PanelDismissed = 0;
+    HideSelva();
 }
 
 }  // namespace kol

@@ -1,12 +1,11 @@
 #include "engine/save_game.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
-#include <fstream>
-#include <sstream>
 
 namespace kol {
 
@@ -39,6 +38,39 @@ bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 void skipLineEnd(std::string_view text, std::size_t& pos) {
     if (pos < text.size() && text[pos] == '\r') ++pos;
     if (pos < text.size() && text[pos] == '\n') ++pos;
+}
+
+// The values the game itself can write: a room number, the hero's top-left corner on the play
+// area above the bar, the two reserved fields as they were read, and flags 0 or 1 elsewhere.
+bool withinGameRanges(const SavedValues& values) {
+    constexpr int kRooms = 11, kPlayWidth = 800, kPlayHeight = 500;
+    constexpr int kRoom = 0, kHeroX = 2, kHeroY = 3, kReservedA = 20, kReservedB = 29;
+    for (int i = 0; i < kSavedValues; ++i) {
+        const int v = values[i];
+        bool ok = v == 0 || v == 1;
+        if (i == kRoom) ok = v >= 0 && v < kRooms;
+        if (i == kHeroX) ok = v >= 0 && v < kPlayWidth;
+        if (i == kHeroY) ok = v >= 0 && v < kPlayHeight;
+        if (i == kReservedA || i == kReservedB) ok = true;
+        if (!ok) return false;
+    }
+    return true;
+}
+
+// Up to `limit` bytes; nothing when the read fails or there are more.
+std::optional<std::string> readAll(int fd, std::size_t limit) {
+    std::string data(limit + 1, '\0');
+    std::size_t got = 0;
+    while (got < data.size()) {
+        ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    if (got > limit) return std::nullopt;
+    data.resize(got);
+    return data;
 }
 
 }  // namespace
@@ -94,6 +126,7 @@ std::optional<SavedValues> parseSavedGame(std::string_view text) {
             skipLineEnd(text, pos);
         }
     }
+    if (!withinGameRanges(values)) return std::nullopt;
     return values;
 }
 
@@ -117,13 +150,13 @@ bool writeFileAtomically(const std::filesystem::path& file, const std::string& b
 }
 
 std::optional<std::string> readSmallFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string data(kMaxSaveFileBytes + 1, '\0');
-    in.read(data.data(), static_cast<std::streamsize>(data.size()));
-    if (in.bad()) return std::nullopt;
-    data.resize(static_cast<std::size_t>(in.gcount()));
-    if (data.size() > kMaxSaveFileBytes) return std::nullopt;
+    // Without O_NONBLOCK a named pipe in the file's place would hold the game in open().
+    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    std::optional<std::string> data;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) data = readAll(fd, kMaxSaveFileBytes);
+    ::close(fd);
     return data;
 }
 

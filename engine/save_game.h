@@ -22,14 +22,17 @@ std::string formatSavedGame(const GameState& s);
 
 // Reads the values as a stream: blanks before a value are skipped, a value ends at a blank,
 // a comma or a line end, an empty line counts as 0. Nothing when the text holds fewer values,
-// a value that is not a whole number, or one that does not fit 16 bits with sign.
+// a value that is not a whole number, or one that does not fit 16 bits with sign, and when a
+// value lies outside what the game itself writes (a room 0 to 10, the hero on the play area,
+// flags 0 or 1).
 std::optional<SavedValues> parseSavedGame(std::string_view text);
 
 // Writes the file safely: a temporary file in the same folder, flushed and synced, then
 // renamed over the old one. Returns false (the old file intact) when that fails.
 bool writeFileAtomically(const std::filesystem::path& file, const std::string& bytes);
 
-// The whole file, or nothing when it cannot be read (or is absurdly large).
+// The whole file, or nothing when it cannot be read, is not a plain file (a pipe would block)
+// or is absurdly large.
 std::optional<std::string> readSmallFile(const std::filesystem::path& file);
 
 }  // namespace kol

@@ -77,6 +77,9 @@ void Game::TakeWalk() {
     ClearClick();
     s.Walking = 1;
     s.PickUpPending = 1;
+    // The click's own walk may never have started (the verb became Ota after the click was
+    // taken): start it here, or the wait below would never end.
+    if (!Timer1.enabled()) StartWalkTo(s.ObjectTargetX);
     WalkToObject();
     s.Walking = 1;
     do {

@@ -84,11 +84,40 @@ bool copyXrgb(const SDL_Surface& s, Surface& out) {
     return true;
 }
 
+// 16-bit pixels with 4 bits a channel and no alpha (masks 0xF00, 0xF0, 0xF): SDL knows
+// only the twin with an alpha mask, so these are widened here. The masks stand right after
+// the 40-byte part of the info header, whichever header it is; an alpha mask after them.
+bool isXrgb4444(const unsigned char* d, std::size_t size, const BmpHeader& h) {
+    constexpr std::size_t kMasks = kFileHeaderBytes + 40;
+    if (h.bitsPerPixel != 16 || (h.compression != kBitFields && h.compression != kAlphaBitFields)) return false;
+    if (size < kMasks + 16) return false;
+    const bool hasAlphaMask = h.compression == kAlphaBitFields || h.infoSize >= 56;
+    return readU32(d + kMasks) == 0xF00 && readU32(d + kMasks + 4) == 0xF0 && readU32(d + kMasks + 8) == 0xF &&
+           (!hasAlphaMask || readU32(d + kMasks + 12) == 0);
+}
+
+bool decodeXrgb4444(const unsigned char* d, const BmpHeader& h, Surface& out) {
+    const int width = int(h.width), rows = int(h.height < 0 ? -h.height : h.height);
+    const std::size_t rowBytes = (std::size_t(width) * 2 + 3) / 4 * 4;
+    Surface result(width, rows, 0);
+    for (int y = 0; y < rows; ++y) {
+        const unsigned char* row = d + h.pixelOffset + rowBytes * std::size_t(h.height < 0 ? y : rows - 1 - y);
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t v = readU16(row + 2 * x);
+            const auto widen = [v](int shift) { return ((v >> shift) & 0xF) * 0x11; };
+            result.at(x, y) = (widen(8) << 16) | (widen(4) << 8) | widen(0);
+        }
+    }
+    out = std::move(result);
+    return true;
+}
+
 }  // namespace
 
 bool decodeBmp(const unsigned char* data, std::size_t size, Surface& out, std::string& reason) {
     BmpHeader header;
     if (!parseHeader(data, size, header, reason) || !checkHeader(header, size, reason)) return false;
+    if (isXrgb4444(data, size, header)) return decodeXrgb4444(data, header, out);
 
     SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
     SurfacePtr loaded(rw ? SDL_LoadBMP_RW(rw, 1) : nullptr, &SDL_FreeSurface);

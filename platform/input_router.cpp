@@ -25,6 +25,11 @@ InputRouter::Hit InputRouter::hitTest(const Form& form, int x, int y) {
     return {};
 }
 
+Cursor InputRouter::shownCursor(const Form& form) {
+    const Hit hit = hitTest(form, form.pointerX(), form.pointerY());
+    return hit.label || hit.box ? Cursor::Default : form.cursor();
+}
+
 bool InputRouter::captureValid(const Form& form) const {
     if (capture_.form != &form) return false;
     if (capture_.hit.label) return listed(form.labels(), static_cast<const Label*>(capture_.hit.label));
@@ -53,6 +58,7 @@ void InputRouter::mouseUp(Form& form, int button, int x, int y) {
 }
 
 void InputRouter::mouseMove(Form& form, int x, int y) {
+    form.notePointer(x, y);
     const Hit hit = captureValid(form) ? capture_.hit : hitTest(form, x, y);
     if (hit.box) {
         if (hit.box->onMouseMove) hit.box->onMouseMove(x - hit.box->x(), y - hit.box->y());

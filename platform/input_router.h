@@ -26,6 +26,9 @@ public:
         PictureBox* box = nullptr;
     };
     static Hit hitTest(const Form& form, int x, int y);
+    // The pointer shape to show: the form's own over its free area; labels and picture boxes
+    // (the bar) keep the default arrow, whatever the form's shape.
+    static Cursor shownCursor(const Form& form);
 
 private:
     struct Capture {

@@ -164,8 +164,16 @@ public:
     void show();
     void hide();
 
+    // The form's pointer shape; it shows over the free area only (InputRouter::shownCursor).
     Cursor cursor() const { return cursor_; }
     void setCursor(Cursor c) { cursor_ = c; }
+    // Where the pointer was last seen over the client area (none yet: outside).
+    int pointerX() const { return pointerX_; }
+    int pointerY() const { return pointerY_; }
+    void notePointer(int x, int y) {
+        pointerX_ = x;
+        pointerY_ = y;
+    }
 
     const std::vector<Label*>& labels() const { return labels_; }
     const std::vector<PictureBox*>& boxes() const { return boxes_; }
@@ -190,6 +198,7 @@ private:
     double left_ = 0, top_ = 0;
     bool visible_ = false;
     Cursor cursor_ = Cursor::Default;
+    int pointerX_ = -1, pointerY_ = -1;
     std::vector<Label*> labels_;
     std::vector<PictureBox*> boxes_;
 };

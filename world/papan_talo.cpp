@@ -37,6 +37,12 @@ void UseItemOn(Game& g, const std::string& refusal, std::span<const ItemLine> an
 
 [[noreturn]] void HandOverTeeth(Game& g) {
     g.HideTalkMenu();
+    // The house closes for good now, and the archive's nerd can only be put to sleep with
+    // grandma's coffee: she hands it over here if it was never taken.
+    if (g.s.HasKahvi == 0 && g.s.NerdAwake == 1) {
+        g.SayLine("Mummo: No mitäpäs tässä. Otappas tästä kupillinen kuumaa kahvia.", 3700);
+        g.s.HasKahvi = 1;
+    }
     g.s.HasHampaat = 0;
     g.s.SentToLibrary = 1;
     g.cutScenes.Kirjasto();

@@ -19,8 +19,13 @@ constexpr std::pair<SDL_Keycode, int> kNamedKeys[] = {
     {SDLK_PLUS, 187},         {SDLK_EQUALS, 187},     {SDLK_COMMA, 188},        {SDLK_MINUS, 189},
     {SDLK_PERIOD, 190},       {SDLK_SLASH, 191},      {SDLK_BACKQUOTE, 192},    {0xF6 /* ö */, 192},
     {SDLK_LEFTBRACKET, 219},  {SDLK_BACKSLASH, 220},  {0xE5 /* å */, 221},      {0xE4 /* ä */, 222},
-    {SDLK_LESS, 226},
+    {SDLK_LESS, 226},         {SDLK_QUOTE, 191},      {0xA7 /* § */, 220},      {SDLK_RIGHTBRACKET, 221},
+    {SDLK_KP_EQUALS, 187},    {SDLK_KP_COMMA, 110},
 };
+
+// Every other key still counts as a key press (it ends a clip or a picture) but names no
+// command.
+constexpr int kOtherKey = 255;
 
 }  // namespace
 
@@ -32,7 +37,7 @@ int gameKeyCode(SDL_Keycode key) {
     if (key == SDLK_KP_0) return 96;
     for (const auto& [sdlKey, code] : kNamedKeys)
         if (sdlKey == key) return code;
-    return 0;
+    return kOtherKey;
 }
 
 int gameShiftState(Uint16 modifiers) {

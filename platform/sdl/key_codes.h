@@ -4,7 +4,8 @@
 
 namespace kol {
 
-// The game's code for an SDL key, or 0 for a key the game has no code for.
+// The game's code for an SDL key; a key the game has no code of its own for gets a shared
+// code that names no command (every key press counts).
 int gameKeyCode(SDL_Keycode key);
 
 // The modifier state as the handlers receive it: shift 1, ctrl 2, alt 4.

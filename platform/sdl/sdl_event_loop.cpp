@@ -57,7 +57,7 @@ void SdlPlatform::doEvents() {
 
 void SdlPlatform::presentChanges() {
     windows_.presentChanges();
-    if (const Form* front = frontForm()) cursors_.show(front->cursor());
+    if (const Form* front = frontForm()) cursors_.show(InputRouter::shownCursor(*front));
 }
 
 std::optional<std::int64_t> SdlPlatform::nextWakeUp() {
@@ -109,7 +109,6 @@ void SdlPlatform::dispatch(const SDL_Event& event) {
             if (Form* front = frontForm()) {
                 const int code = gameKeyCode(event.key.keysym.sym);
                 const int shift = gameShiftState(event.key.keysym.mod);
-                if (code == 0) return;
                 if (event.type == SDL_KEYDOWN) input().keyDown(*front, code, shift);
                 else input().keyUp(*front, code, shift);
             }

@@ -20,7 +20,9 @@ TEST(SdlKeys, SdlKeysBecomeTheGamesCodes) {
         {SDLK_F1, 112},    {SDLK_F12, 123}, {SDLK_LEFT, 37},   {SDLK_UP, 38},     {SDLK_RIGHT, 39},
         {SDLK_DOWN, 40},   {SDLK_KP_0, 96}, {SDLK_KP_9, 105},  {SDLK_LSHIFT, 16}, {SDLK_PAGEDOWN, 34},
         {0xE4, 222},       {0xF6, 192},     {0xE5, 221},       {SDLK_COMMA, 188}, {SDLK_LESS, 226},
-        {SDLK_AUDIOPLAY, 0}, {SDLK_F13, 0},
+        {SDLK_QUOTE, 191}, {0xA7, 220},     {SDLK_RIGHTBRACKET, 221}, {SDLK_KP_EQUALS, 187},
+        // Keys without a code of their own still count as a press: a dead key, media keys, F13.
+        {SDLK_UNKNOWN, 255}, {SDLK_AUDIOPLAY, 255}, {SDLK_F13, 255}, {SDLK_KP_LEFTPAREN, 255},
     };
     for (const auto& c : cases) EXPECT_EQ(gameKeyCode(c.key), c.code) << SDL_GetKeyName(c.key);
 }

@@ -127,8 +127,11 @@ TEST_F(SdlPlatformTest, MouseAndKeysReachTheControlUnderThePointerAndTheForm) {
          {}},
         {"moves over the free area and over the bar", {motion(id, 10, 20), motion(id, 50, 520)}, {"move 10 20", "bar move 50 20"}},
         {"keys with their shift state",
-         {key(SDL_KEYDOWN, SDLK_F2, KMOD_LSHIFT), key(SDL_KEYUP, SDLK_F2), key(SDL_KEYDOWN, SDLK_AUDIOPLAY), key(SDL_KEYDOWN, SDLK_ESCAPE)},
+         {key(SDL_KEYDOWN, SDLK_F2, KMOD_LSHIFT), key(SDL_KEYUP, SDLK_F2), key(SDL_KEYDOWN, SDLK_ESCAPE)},
          {"key 113 1", "keyup 113 0", "key 27 0"}},
+        {"every key counts, also one without a code of its own (a dead key, a media key)",
+         {key(SDL_KEYDOWN, SDLK_UNKNOWN), key(SDL_KEYDOWN, SDLK_AUDIOPLAY), key(SDL_KEYDOWN, SDLK_QUOTE), key(SDL_KEYUP, SDLK_UNKNOWN)},
+         {"key 255 0", "key 255 0", "key 191 0", "keyup 255 0"}},
         {"events of a window that is not ours", {mouseButton(SDL_MOUSEBUTTONDOWN, id + 100, SDL_BUTTON_LEFT, 1, 1), motion(id + 100, 1, 1)}, {}},
     };
     for (const auto& c : cases) {

@@ -13,6 +13,7 @@ namespace kol {
 namespace {
 
 using test::bmp24;
+using test::bmpBitFields;
 using test::bmpFile;
 
 struct GoodCase {
@@ -31,6 +32,15 @@ std::vector<GoodCase> goodCases() {
          1, 2, {0x030201, 0x060504}},
         {"8-bit palette", bmpFile(3, 1, 8, {std::string("\x01\x00\x01\x00", 4)}, palette), 3, 1,
          {0x0000FF, 0xFF0000, 0x0000FF}},
+        // 0x0F00 red, 0x00F0 green, 0x000F blue: each 4-bit channel widened to 8 bits.
+        {"16-bit, 4 bits a channel", bmpBitFields(2, 1, 16, {0xF00, 0xF0, 0xF}, {std::string("\x0F\x0F\xF0\x00", 4)}),
+         2, 1, {0xFF00FF, 0x00FF00}},
+        {"16-bit, 4 bits a channel, a longer header with no alpha",
+         bmpBitFields(2, 1, 16, {0xF00, 0xF0, 0xF, 0}, {std::string("\x0F\x0F\xF0\x00", 4)}), 2, 1,
+         {0xFF00FF, 0x00FF00}},
+        {"16-bit, 4 bits a channel and alpha",
+         bmpBitFields(2, 1, 16, {0xF00, 0xF0, 0xF, 0xF000}, {std::string("\x0F\xFF\xF0\xF0", 4)}), 2, 1,
+         {0xFF00FF, 0x00FF00}},
         {"32-bit with a zero alpha byte", bmpFile(2, 1, 32, {std::string("\x10\x20\x30\x00\xFF\xFF\xFF\x00", 8)}), 2, 1,
          {0x302010, 0xFFFFFF}},
     };

@@ -120,11 +120,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, SavedGameLineThree,
                          ::testing::Values(ReaderCase{"writer", " 70  230 ", true, 70, 230},
                                            ReaderCase{"comma", "70,230", true, 70, 230},
                                            ReaderCase{"comma and blanks", "  70 ,   230   ", true, 70, 230},
-                                           ReaderCase{"negative", "-40 230", true, -40, 230},
+                                           ReaderCase{"negative, off the play area", "-40 230", false, 0, 0},
                                            ReaderCase{"not a number", " 7O  230 ", false, 0, 0},
                                            ReaderCase{"decimal", " 70.5  230 ", false, 0, 0},
                                            ReaderCase{"too big for 16 bits", " 32768  230 ", false, 0, 0},
-                                           ReaderCase{"smallest 16-bit", " -32768  230 ", true, -32768, 230}));
+                                           ReaderCase{"largest on the play area", " 799  499 ", true, 799, 499}));
+
+// Only what the game itself can write is taken: a room 0 to 10, the hero on the play area,
+// flags 0 or 1; the reserved fields take any 16-bit number and are written back as read.
+TEST(SavedGameReader, RefusesValuesTheGameNeverWrites) {
+    const struct {
+        const char* what;
+        int index;  // in file order, line 3 holding two
+        int value;
+        bool accepted;
+    } cases[] = {
+        {"room 10", 0, 10, true},         {"room 11", 0, 11, false},        {"room -1", 0, -1, false},
+        {"night", 1, 0, true},            {"day 2", 1, 2, false},           {"hero x 800", 2, 800, false},
+        {"hero y 500", 3, 500, false},    {"hero y -1", 3, -1, false},      {"sprite 2 shown twice", 5, 2, false},
+        {"object 5 at -1", 12, -1, false}, {"a pass owned 2", 14, 2, false}, {"talked to grandma 7", 31, 7, false},
+        {"reserved A negative", 20, -32768, true}, {"reserved B 700", 29, 700, true},
+    };
+    for (const auto& c : cases) {
+        SavedValues values = collectSavedValues(grandpasHouse());
+        values[std::size_t(c.index)] = c.value;
+        GameState written;
+        applySavedValues(written, values);
+        const auto read = parseSavedGame(formatSavedGame(written));
+        EXPECT_EQ(read.has_value(), c.accepted) << c.what;
+        if (read) {
+            EXPECT_EQ(*read, values) << c.what;
+        }
+    }
+}
 
 TEST(SavedGameReader, RejectsShortAndEmptyFiles) {
     std::string file = formatSavedGame(grandpasHouse());
@@ -190,6 +218,14 @@ TEST_F(SavedGameFiles, AFolderThatCannotHoldFilesFails) {
 }
 
 TEST_F(SavedGameFiles, AMissingFileReadsAsNothing) { EXPECT_FALSE(readSmallFile(dir / "savedgame.sav")); }
+
+// Opening a pipe for reading waits for a writer: the reader must refuse it without blocking.
+TEST_F(SavedGameFiles, APipeOrAFolderInItsPlaceReadsAsNothingWithoutWaiting) {
+    ASSERT_EQ(::mkfifo((dir / "savedgame.sav").c_str(), 0644), 0);
+    EXPECT_FALSE(readSmallFile(dir / "savedgame.sav"));
+    std::filesystem::create_directory(dir / "folder.sav");
+    EXPECT_FALSE(readSmallFile(dir / "folder.sav"));
+}
 
 }  // namespace
 }  // namespace kol
