@@ -52,6 +52,8 @@ void Game::RefreshScreen() {
     if (s.GameRunning != 1) return;
     rasterCopy(PicBuf, 0, 0, 800, 600, PicBack, RasterOp::Copy);
     drawHero();
+    // Twice on purpose, not a slip: once so the hero stands behind what lies on the floor,
+    // and again so the figures drawn next never cover it.
     PiirraItemit();
     drawSprites();
     PiirraItemit();
