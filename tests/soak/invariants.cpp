@@ -75,4 +75,10 @@ std::string brokenInvariant(const GameState& s, int roomLoops, std::size_t stack
     return {};
 }
 
+std::string brokenRoomStart(const Game& g) {
+    if (g.TalkMenuShown()) return "a dialogue menu shown in the room just entered";
+    if (g.s.InventoryOpen == 1) return "the inventory panel open in the room just entered";
+    return {};
+}
+
 }  // namespace kol::soak

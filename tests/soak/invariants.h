@@ -14,4 +14,8 @@ struct Limits {
 // Empty when everything holds; otherwise what broke.
 std::string brokenInvariant(const GameState& s, int roomLoops, std::size_t stackBytes, const Limits& limits);
 
+// What must hold at the first pass of a room just entered: nothing of the room before is
+// left on the screen (no dialogue menu, no inventory panel). Empty when that holds.
+std::string brokenRoomStart(const Game& g);
+
 }  // namespace kol::soak

@@ -6,10 +6,12 @@ namespace kol::soak {
 
 namespace {
 constexpr const char* kQuitQuestion = "Haluatko varmasti lopettaa pelaamisen?";
-}
+constexpr const char* kSaved = "Pelitilanne tallennettu.";
+constexpr const char* kLoaded = "Pelitilanne ladattu.";
+constexpr const char* kBug = "Bugi!";
+}  // namespace
 
-SoakPlatform::SoakPlatform(HeadlessConfig config, std::uint64_t seed)
-    : HeadlessPlatform(std::move(config)), answers_(seed) {}
+SoakPlatform::SoakPlatform(HeadlessConfig config) : HeadlessPlatform(std::move(config)) {}
 
 void SoakPlatform::markStackBase() { stackBase_ = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)); }
 
@@ -22,11 +24,17 @@ void SoakPlatform::doEvents() {
 
 MsgAnswer SoakPlatform::messageBox(const std::string& text, MsgButtons buttons, bool informationIcon) {
     if (buttons == MsgButtons::YesNo) {
-        ++questions_;
-        const bool yes = text != kQuitQuestion && answers_() % 2 == 0;
-        queueAnswer(yes ? MsgAnswer::Yes : MsgAnswer::No);
+        ++counts_.questions;
+        const MsgAnswer answer = text == kQuitQuestion ? MsgAnswer::No : nextAnswer_.value_or(MsgAnswer::No);
+        nextAnswer_.reset();
+        queueAnswer(answer);
     }
-    return HeadlessPlatform::messageBox(text, buttons, informationIcon);
+    if (text == kSaved) ++counts_.saves;
+    if (text == kLoaded) ++counts_.loads;
+    if (text == kBug) ++counts_.bugs;
+    const MsgAnswer answer = HeadlessPlatform::messageBox(text, buttons, informationIcon);
+    if (text == kSaved && onSaved) onSaved();
+    return answer;
 }
 
 }  // namespace kol::soak

@@ -22,7 +22,7 @@ HeadlessConfig soakConfig(const std::filesystem::path& programFolder) {
 }  // namespace
 
 SoakSession::SoakSession(const std::filesystem::path& programFolder, std::uint64_t seed)
-    : platform(soakConfig(programFolder), seed),
+    : platform(soakConfig(programFolder)),
       random(seed + 1),
       movie(platform),
       game(platform, countedRooms(), movie, random) {
