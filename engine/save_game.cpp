@@ -130,22 +130,34 @@ std::optional<SavedValues> parseSavedGame(std::string_view text) {
     return values;
 }
 
-bool writeFileAtomically(const std::filesystem::path& file, const std::string& bytes) {
+const FileOps& posixFileOps() {
+    static const FileOps ops{
+        .open = [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
+        .write = [](int fd, const void* data, std::size_t size) { return ::write(fd, data, size); },
+        .fsync = [](int fd) { return ::fsync(fd); },
+        .close = [](int fd) { return ::close(fd); },
+        .rename = [](const char* from, const char* to) { return ::rename(from, to); },
+        .unlink = [](const char* path) { return ::unlink(path); },
+    };
+    return ops;
+}
+
+bool writeFileAtomically(const std::filesystem::path& file, const std::string& bytes, const FileOps& ops) {
     std::filesystem::path temp = file;
     temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = ops.open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     std::size_t written = 0;
     while (written < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        ssize_t n = ops.write(fd, bytes.data() + written, bytes.size() - written);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         written += static_cast<std::size_t>(n);
     }
-    bool ok = written == bytes.size() && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok) ok = ::rename(temp.c_str(), file.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
+    bool ok = written == bytes.size() && ops.fsync(fd) == 0;
+    ok = ops.close(fd) == 0 && ok;
+    if (ok) ok = ops.rename(temp.c_str(), file.c_str()) == 0;
+    if (!ok) ops.unlink(temp.c_str());
     return ok;
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 // The saved game "savedgame.sav": 31 lines of numbers ending in CR LF, in a fixed order.
+#include <sys/types.h>
+
 #include <array>
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,9 +31,21 @@ std::string formatSavedGame(const GameState& s);
 // flags 0 or 1).
 std::optional<SavedValues> parseSavedGame(std::string_view text);
 
-// Writes the file safely: a temporary file in the same folder, flushed and synced, then
-// renamed over the old one. Returns false (the old file intact) when that fails.
-bool writeFileAtomically(const std::filesystem::path& file, const std::string& bytes);
+// The file calls a save goes through, the POSIX ones unless a test watches them.
+struct FileOps {
+    std::function<int(const char* path, int flags, mode_t mode)> open;
+    std::function<ssize_t(int fd, const void* data, std::size_t size)> write;
+    std::function<int(int fd)> fsync;
+    std::function<int(int fd)> close;
+    std::function<int(const char* from, const char* to)> rename;
+    std::function<int(const char* path)> unlink;
+};
+const FileOps& posixFileOps();
+
+// Writes the file safely: a temporary file in the same folder, written, synced and closed,
+// then renamed over the old one. Returns false (the old file intact) when that fails.
+bool writeFileAtomically(const std::filesystem::path& file, const std::string& bytes,
+                         const FileOps& ops = posixFileOps());
 
 // The whole file, or nothing when it cannot be read, is not a plain file (a pipe would block)
 // or is absurdly large.

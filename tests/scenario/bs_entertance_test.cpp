@@ -60,13 +60,20 @@ INSTANTIATE_TEST_SUITE_P(
         ItemUse{"SelvaOnPoster", kPosterX, kPosterY, "", kPanelPrompt}),
     itemUseName);
 
-const std::vector<std::string> kAskForPass = {"Mul on backstage passi!", "Poke: No näytä"};
+const std::vector<Said> kAskForPass = {{"Mul on backstage passi!", 2000}, {"Poke: No näytä", 1500}};
 
-std::vector<std::string> showing(const std::vector<std::string>& rest) {
-    std::vector<std::string> lines = kAskForPass;
+std::vector<Said> showing(const std::vector<Said>& rest) {
+    std::vector<Said> lines = kAskForPass;
     lines.insert(lines.end(), rest.begin(), rest.end());
     return lines;
 }
+
+const Said kShown{"Siin o!", 2000};
+const Said kRebuke{"Poke: Hei runkkari, ei tää oo sun passi!", 3000};
+const Said kLetIn{"Poke: Okei mee sitte.", 2000};
+const std::vector<Said> kFiver = {{"Hei Poke onks sul heittää femmaa et mä saan Cola Colaa?", 4000},
+                                  {"Poke: No jos sä lähet sit vetää! Tos on!", 3000},
+                                  kCleared};
 
 class BSEntertanceTalk : public ExchangeTest {};
 
@@ -80,13 +87,15 @@ INSTANTIATE_TEST_SUITE_P(
             kPokeX,
             kPokeY,
             1,
-            {"Hei Pääseks mä ziigaan bändin koppiin?", "Poke: Ala vetää runkkari, ellei sul oo backstage passii!", ""}},
+            {{"Hei Pääseks mä ziigaan bändin koppiin?", 2000},
+             {"Poke: Ala vetää runkkari, ellei sul oo backstage passii!", 4000},
+             kCleared}},
         Exchange{
             "FiverGivesTheCoin",
             kPokeX,
             kPokeY,
             2,
-            {"Hei Poke onks sul heittää femmaa et mä saan Cola Colaa?", "Poke: No jos sä lähet sit vetää! Tos on!", ""},
+            kFiver,
             {},
             [](GameState& s) { EXPECT_EQ(s.HasKolikko, 1); }},
         Exchange{
@@ -94,14 +103,14 @@ INSTANTIATE_TEST_SUITE_P(
             kPokeX,
             kPokeY,
             2,
-            {"Hei Poke onks sul heittää femmaa et mä saan Cola Colaa?", "Poke: No jos sä lähet sit vetää! Tos on!", ""},
+            kFiver,
             [](GameState& s) { s.HasKolikko = 1; },
             [](GameState& s) { EXPECT_EQ(s.HasKolikko, 1); }},
-        Exchange{"NoPassYet", kPokeX, kPokeY, 3, showing({"Ei mul sitä vielä olekkaa...", ""})},
+        Exchange{"NoPassYet", kPokeX, kPokeY, 3, showing({{"Ei mul sitä vielä olekkaa...", 2000}, kCleared})},
         Exchange{"WrongPassIsRebuked", kPokeX, kPokeY, 3,
-                 showing({"Siin o!", "", "Poke: Hei runkkari, ei tää oo sun passi!", ""}),
+                 showing({kShown, kCleared, kRebuke, kCleared}),
                  [](GameState& s) { s.HasVaaraPassi = 1; }},
-        Exchange{"RightPassLetsIn", kPokeX, kPokeY, 3, showing({"Siin o!", "", "Poke: Okei mee sitte.", ""}),
+        Exchange{"RightPassLetsIn", kPokeX, kPokeY, 3, showing({kShown, kCleared, kLetIn, kCleared}),
                  [](GameState& s) { s.HasOikeaPassi = 1; },
                  [](GameState& s) {
                      EXPECT_EQ(s.ClickButton, 0);
@@ -112,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                  kPokeX,
                  kPokeY,
                  3,
-                 showing({"Siin o!", "", "Poke: Hei runkkari, ei tää oo sun passi!", "", "Poke: Okei mee sitte.", ""}),
+                 showing({kShown, kCleared, kRebuke, kCleared, kLetIn, kCleared}),
                  [](GameState& s) {
                      s.HasVaaraPassi = 1;
                      s.HasOikeaPassi = 1;

@@ -38,8 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ItemUse{"Selva", kSandraX, kSandraY, "", kPanelPrompt}),
     itemUseName);
 
-const std::vector<std::string> kExplanation = {"Mitä täällä tehdään?",
-                                               "Sandra: Täällä tehdään teko hampaita muottia vastaan."};
+const std::vector<Said> kExplanation = {{"Mitä täällä tehdään?", 1500},
+                                        {"Sandra: Täällä tehdään teko hampaita muottia vastaan.", 1500}};
 
 class HammasLekuriTalk : public ExchangeTest {};
 
@@ -51,20 +51,24 @@ INSTANTIATE_TEST_SUITE_P(
                                kSandraX,
                                kSandraY,
                                1,
-                               {"Terve mä oon Vempu. Kuka aä oot?", "Nainen: Mun nimi on Sandra. Sandra Puudutusaine.",
-                                ""}},
+                               {{"Terve mä oon Vempu. Kuka aä oot?", 1500},
+                                {"Nainen: Mun nimi on Sandra. Sandra Puudutusaine.", 1500},
+                                kCleared}},
                       Exchange{"EveningPlansStayShown",
                                kSandraX,
                                kSandraY,
                                2,
-                               {"Mitä sä ajattelit tehdä illalla?", "Sandra: Nukkua varmaankin."}},
+                               {{"Mitä sä ajattelit tehdä illalla?", 1500}, {"Sandra: Nukkua varmaankin.", 1500}}},
                       Exchange{"ExplanationWithoutMould", kSandraX, kSandraY, 3, kExplanation},
                       Exchange{"MouldBecomesTeeth",
                                kSandraX,
                                kSandraY,
                                3,
-                               {"Mitä täällä tehdään?", "Sandra: Täällä tehdään teko hampaita muottia vastaan.",
-                                "Hei mul on muotti!", "Sandra: No anna se tänne jotta minä voin tehdä hampaat.", ""},
+                               {{"Mitä täällä tehdään?", 1500},
+                                {"Sandra: Täällä tehdään teko hampaita muottia vastaan.", 1500},
+                                {"Hei mul on muotti!", 1500},
+                                {"Sandra: No anna se tänne jotta minä voin tehdä hampaat.", 3250},
+                                kCleared},
                                [](GameState& s) {
                                    s.HasPurkka = 0;
                                    s.HasMuotti = 1;

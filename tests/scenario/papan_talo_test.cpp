@@ -56,6 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
         ItemUse{"SelvaOnGrandma", kGrandmaX, kGrandmaY, "", kPanelPrompt}),
     itemUseName);
 
+const std::vector<Said> kCoffee = {{"Mitä kuuluu.", 1500},
+                                   {"Mummo: No mitäpäs tässä. Otappas tästä kupillinen kuumaa kahvia.", 3700},
+                                   {"No kiitos vaan. Mitäpäs tässä", 2700},
+                                   kCleared};
+
 class PapanTaloTalk : public ExchangeTest {};
 
 TEST_P(PapanTaloTalk, SpeaksTheExchange) { expectExchangeIn(kRoomPapanTalo); }
@@ -63,31 +68,34 @@ TEST_P(PapanTaloTalk, SpeaksTheExchange) { expectExchangeIn(kRoomPapanTalo); }
 INSTANTIATE_TEST_SUITE_P(
     House, PapanTaloTalk,
     ::testing::Values(
-        Exchange{"GreetGrandpa", kGrandpaX, kGrandpaY, 1, {"Sinä: Terve pappa.", "Pappa: Pdete Pdaan Vepdu.", ""}},
+        Exchange{"GreetGrandpa", kGrandpaX, kGrandpaY, 1, {{"Sinä: Terve pappa.", 1500}, {"Pappa: Pdete Pdaan Vepdu.", 2500}, kCleared}},
         Exchange{"AskGrandpa",
                  kGrandpaX,
                  kGrandpaY,
                  2,
-                 {"Sinä: Mitä kuuluu.", "Pappa: Pdidäpdä däpdä. Endpä idel?", "Sinä: Mitäsä yrität sanoo?!?.", ""}},
+                 {{"Sinä: Mitä kuuluu.", 1500},
+                  {"Pappa: Pdidäpdä däpdä. Endpä idel?", 2500},
+                  {"Sinä: Mitäsä yrität sanoo?!?.", 2500},
+                  kCleared}},
         Exchange{"GrandpasMumbling",
                  kGrandpaX,
                  kGrandpaY,
                  3,
-                 {"Sinä: Miks sun puheesta ei saa mittää selkoo?!?.",
-                  "Pappa: Pdodu Pdä Pdo Pdadoddadu mdu dedo dampaad.", ""}},
+                 {{"Sinä: Miks sun puheesta ei saa mittää selkoo?!?.", 3000},
+                  {"Pappa: Pdodu Pdä Pdo Pdadoddadu mdu dedo dampaad.", 4500},
+                  kCleared}},
         Exchange{"GreetGrandma",
                  kGrandmaX,
                  kGrandmaY,
                  1,
-                 {"Terve mummo.", "Mummo: No terve vaan Vempu.", ""},
+                 {{"Terve mummo.", 1500}, {"Mummo: No terve vaan Vempu.", 2500}, kCleared},
                  {},
                  [](GameState& s) { EXPECT_EQ(s.TalkedToGrandma, 1); }},
         Exchange{"CoffeeFromGrandma",
                  kGrandmaX,
                  kGrandmaY,
                  2,
-                 {"Mitä kuuluu.", "Mummo: No mitäpäs tässä. Otappas tästä kupillinen kuumaa kahvia.",
-                  "No kiitos vaan. Mitäpäs tässä", ""},
+                 kCoffee,
                  {},
                  [](GameState& s) {
                      EXPECT_EQ(s.HasKahvi, 1);
@@ -97,16 +105,16 @@ INSTANTIATE_TEST_SUITE_P(
                  kGrandmaX,
                  kGrandmaY,
                  2,
-                 {"Mitä kuuluu.", "Mummo: No mitäpäs tässä. Otappas tästä kupillinen kuumaa kahvia.",
-                  "No kiitos vaan. Mitäpäs tässä", ""},
+                 kCoffee,
                  [](GameState& s) { s.HasKahvi = 1; },
                  [](GameState& s) { EXPECT_EQ(s.HasKahvi, 1); }},
         Exchange{"LostTeeth",
                  kGrandmaX,
                  kGrandmaY,
                  3,
-                 {"Miksei paapan puheesta saa mittää selkoo?!?.",
-                  "Mummo: No pappa on kadottanut teko hampaat, enkä minä enää jaksa hakea uusia.....", ""},
+                 {{"Miksei paapan puheesta saa mittää selkoo?!?.", 3000},
+                  {"Mummo: No pappa on kadottanut teko hampaat, enkä minä enää jaksa hakea uusia.....", 4500},
+                  kCleared},
                  {},
                  [](GameState& s) { EXPECT_EQ(s.TalkedToGrandma, 0); }}),
     exchangeName);

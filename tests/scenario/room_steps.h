@@ -1,6 +1,7 @@
 #pragma once
 // Steps the room tests share: using an item on a point, talking through a menu, and tables
 // of item answers.
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -19,6 +20,21 @@ inline void giveItem(GameState& s, const std::string& key) {
 }
 
 inline constexpr const char* kPanelPrompt = "Valitse tavara hiiren vasemmalla napilla";
+
+// A status text and how long it stayed, in ms: until the next status text, or for the last
+// one until the scene was over.
+struct Said {
+    std::string text;
+    std::int64_t ms;
+    bool operator==(const Said&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Said& said) {
+    return os << '"' << said.text << "\" for " << said.ms << " ms";
+}
+
+// The status text cleared at the end of a line or an exchange; what follows comes at once.
+inline const Said kCleared{"", 0};
 
 class RoomTest : public GameFixture {
 protected:
@@ -51,16 +67,29 @@ protected:
         ASSERT_TRUE(waitFor([&] { return game().TalkMenuShown(); }, 1000)) << "no dialogue menu";
     }
 
+    // The status texts shown from the `from`th on, each with the time it stayed; the last
+    // one stayed until `endMs`.
+    std::vector<Said> saidSince(std::size_t from, std::int64_t endMs) const {
+        std::vector<Said> said;
+        for (std::size_t i = from; i < statusLines().size(); ++i) {
+            const std::int64_t until = i + 1 < statusTimes().size() ? statusTimes()[i + 1] : endMs;
+            said.push_back({statusLines()[i], until - statusTimes()[i]});
+        }
+        return said;
+    }
+
     // Menu line n, then waits until its exchange is over: no choice pending and no line
     // speaking or just spoken (between two lines the speech timer is off too); returns every
-    // status text shown meanwhile.
-    std::vector<std::string> choose(int line) {
+    // status text shown meanwhile, with how long it stayed.
+    std::vector<Said> choose(int line) {
         std::size_t from = statusLines().size();
         clickMenuLine(line);
         auto over = [&] { return s().TalkChoice == 0 && !game().PuhuT.enabled() && s().SpeechDone == 0; };
         EXPECT_TRUE(waitFor(over, 60000)) << "exchange " << line << " did not end";
+        std::vector<Said> said = saidSince(from, h().nowMs());
         runFor(100);
-        return {statusLines().begin() + static_cast<std::ptrdiff_t>(from), statusLines().end()};
+        EXPECT_EQ(statusLines().size(), from + said.size()) << "a status text after the exchange";
+        return said;
     }
 };
 
@@ -94,13 +123,13 @@ protected:
     }
 };
 
-// One exchange of a conversation: who is asked, with what set-up, what is said, and
-// whether the room goes on with the menu open.
+// One exchange of a conversation: who is asked, with what set-up, what is said and for how
+// long, and whether the room goes on with the menu open.
 struct Exchange {
     std::string name;
     int x, y;
     int line;
-    std::vector<std::string> spoken;
+    std::vector<Said> spoken;  // every status text shown, with how long it stayed
     std::function<void(GameState&)> setup = {};
     std::function<void(GameState&)> check = {};
     int roomAfter = -1;  // -1: the room stays and so does the menu

@@ -72,8 +72,22 @@ TEST_F(Walkthrough, PlaysTheStoryFromTheLauncherToTheExit) {
 
 class WalkthroughWithSaves : public Walkthrough {
 protected:
-    // F2 and F3, both answered Yes, in the room just entered: the load brings back every
-    // saved value and the same room.
+    // Every saved value changed, still one the game could hold: only a load that reads the
+    // file brings the saved ones back. (No single click changes them all.)
+    static SavedValues otherValues(const SavedValues& saved) {
+        constexpr std::size_t kRoom = 0, kHeroX = 2, kHeroY = 3, kReservedA = 20, kReservedB = 29;
+        SavedValues other{};
+        for (std::size_t i = 0; i < saved.size(); ++i) other[i] = 1 - saved[i];
+        other[kRoom] = (saved[kRoom] + 1) % 11;
+        other[kHeroX] = (saved[kHeroX] + 100) % 700;
+        other[kHeroY] = (saved[kHeroY] + 100) % 400;
+        other[kReservedA] = saved[kReservedA] + 1;
+        other[kReservedB] = saved[kReservedB] + 1;
+        return other;
+    }
+
+    // F2 and F3, both answered Yes, in the room just entered, with the game changed in
+    // between: the load brings back every saved value and the same room.
     void saveAndLoadHere() {
         StoryRun& r = *run_;
         r.need([&] { return r.s().Walking == 0 && !r.game().Timer1.enabled(); }, "the hero standing still");
@@ -82,6 +96,7 @@ protected:
         r.platform().queueAnswer(MsgAnswer::Yes);
         r.key(kKeyF2);
         ASSERT_TRUE(std::filesystem::exists(folder_ / "savedgame.sav"));
+        applySavedValues(r.s(), otherValues(before));
         r.platform().queueAnswer(MsgAnswer::Yes);
         r.key(kKeyF3);
         r.need([&] { return r.platform().messageBoxes().size() == shown + 4 && r.gameInFront(); },

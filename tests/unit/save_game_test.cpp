@@ -1,12 +1,18 @@
-// The saved game's exact bytes, and the reader on the files the writer makes and on broken ones.
+// The saved game's exact bytes, the reader on the files the writer makes and on broken ones, and
+// the file calls that write it.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "engine/save_game.h"
 
@@ -162,6 +168,55 @@ TEST(SavedGameReader, RejectsShortAndEmptyFiles) {
     EXPECT_FALSE(parseSavedGame(withoutLastLine));
 }
 
+// The reader takes the values as a stream and stops after the last one: what follows is never
+// read, line ends may be CR LF, CR or LF, and text after a value inside the file is the next
+// value (and not a number).
+struct WholeFileCase {
+    const char* name;
+    std::function<std::string(std::string)> edit;  // of the file the writer makes
+    bool accepted;
+};
+
+std::ostream& operator<<(std::ostream& os, const WholeFileCase& c) { return os << c.name; }
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+std::string replaceLastLine(const std::string& file, const std::string& line) {
+    const std::size_t start = file.rfind("\r\n", file.size() - 3) + 2;
+    return file.substr(0, start) + line;
+}
+
+class SavedGameWholeFile : public ::testing::TestWithParam<WholeFileCase> {};
+
+TEST_P(SavedGameWholeFile, ReadsTheValuesAsAStream) {
+    const GameState saved = grandpasHouse();  // line 6 written empty
+    const auto values = parseSavedGame(GetParam().edit(formatSavedGame(saved)));
+    ASSERT_EQ(values.has_value(), GetParam().accepted);
+    if (values) {
+        EXPECT_EQ(*values, collectSavedValues(saved));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SavedGameWholeFile,
+    ::testing::Values(
+        WholeFileCase{"ExtraValuesOnA32ndLine", [](std::string f) { return f + " 7  8 \r\n"; }, true},
+        WholeFileCase{"SeveralExtraLines", [](std::string f) { return f + " 1 \r\n\r\n 0 \r\n"; }, true},
+        WholeFileCase{"TrailingTextAfterTheLastLine", [](std::string f) { return f + "loppu ei ole luku"; }, true},
+        WholeFileCase{"TrailingTextOnTheLastLine", [](std::string f) { return replaceLastLine(f, " 0 loppu\r\n"); },
+                      true},
+        WholeFileCase{"LastLineWithoutItsEnd", [](std::string f) { return f.substr(0, f.size() - 2); }, true},
+        WholeFileCase{"LinesEndedByCrAlone", [](std::string f) { return replaceAll(f, "\r\n", "\r"); }, true},
+        WholeFileCase{"LinesEndedByLfAlone", [](std::string f) { return replaceAll(f, "\r\n", "\n"); }, true},
+        WholeFileCase{"TextAfterAValueInsideTheFile",
+                      [](std::string f) { return f.replace(0, 5, " 1 x\r\n"); }, false},
+        WholeFileCase{"AnEmptyLineTooMany", [](std::string f) { return "\r\n" + f; }, false}),
+    [](const ::testing::TestParamInfo<WholeFileCase>& info) { return std::string(info.param.name); });
+
 class SavedGameFiles : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -226,6 +281,97 @@ TEST_F(SavedGameFiles, APipeOrAFolderInItsPlaceReadsAsNothingWithoutWaiting) {
     std::filesystem::create_directory(dir / "folder.sav");
     EXPECT_FALSE(readSmallFile(dir / "folder.sav"));
 }
+
+// The file calls of a save, watched: the real ones run unless the case makes one fail.
+struct WatchedCalls {
+    std::vector<std::string> calls;
+    std::string failing;   // the call that fails the first time, "" none
+    int error = EIO;       // and its errno
+    int fd = -1;
+
+    bool failsNow(const std::string& call) {
+        calls.push_back(call);
+        if (call != failing) return false;
+        failing.clear();
+        errno = error;
+        return true;
+    }
+
+    FileOps ops() {
+        const FileOps& real = posixFileOps();
+        FileOps ops;
+        ops.open = [this, &real](const char* path, int flags, mode_t mode) {
+            if (failsNow("open " + std::filesystem::path(path).filename().string())) return -1;
+            return fd = real.open(path, flags, mode);
+        };
+        ops.write = [this, &real](int f, const void* data, std::size_t size) -> ssize_t {
+            EXPECT_EQ(f, fd);
+            if (failsNow("write")) return -1;
+            return real.write(f, data, size);
+        };
+        ops.fsync = [this, &real](int f) {
+            EXPECT_EQ(f, fd);
+            return failsNow("fsync") ? -1 : real.fsync(f);
+        };
+        ops.close = [this, &real](int f) {
+            EXPECT_EQ(f, fd);
+            const bool fails = failsNow("close");
+            return real.close(f) == 0 && !fails ? 0 : -1;
+        };
+        ops.rename = [this, &real](const char* from, const char* to) {
+            const std::string call = "rename " + std::filesystem::path(from).filename().string() + " " +
+                                     std::filesystem::path(to).filename().string();
+            return failsNow(call) ? -1 : real.rename(from, to);
+        };
+        ops.unlink = [this, &real](const char* path) {
+            failsNow("unlink " + std::filesystem::path(path).filename().string());
+            return real.unlink(path);
+        };
+        return ops;
+    }
+};
+
+struct SyncCase {
+    const char* name;
+    const char* failing;
+    int error;
+    std::vector<std::string> calls;
+    bool saved;
+};
+
+std::ostream& operator<<(std::ostream& os, const SyncCase& c) { return os << c.name; }
+
+const std::string kOpen = "open savedgame.sav.tmp", kRename = "rename savedgame.sav.tmp savedgame.sav",
+                  kUnlink = "unlink savedgame.sav.tmp";
+
+class SavedGameSync : public SavedGameFiles, public ::testing::WithParamInterface<SyncCase> {};
+
+// The new bytes are on the disk before they take the old file's name; any failure on the way
+// leaves the old file and no temporary one.
+TEST_P(SavedGameSync, WritesSyncsClosesThenRenames) {
+    const SyncCase& c = GetParam();
+    const auto file = dir / "savedgame.sav";
+    std::ofstream(file) << "old";
+    WatchedCalls watched;
+    watched.failing = c.failing;
+    watched.error = c.error;
+    EXPECT_EQ(writeFileAtomically(file, "new contents", watched.ops()), c.saved);
+    EXPECT_EQ(watched.calls, c.calls);
+    EXPECT_EQ(readSmallFile(file).value_or(""), c.saved ? "new contents" : "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << "no temporary file is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, SavedGameSync,
+    ::testing::Values(
+        SyncCase{"AllGoWell", "", 0, {kOpen, "write", "fsync", "close", kRename}, true},
+        SyncCase{"WriteInterrupted", "write", EINTR, {kOpen, "write", "write", "fsync", "close", kRename}, true},
+        SyncCase{"OpenFails", kOpen.c_str(), EACCES, {kOpen}, false},
+        SyncCase{"WriteFails", "write", ENOSPC, {kOpen, "write", "close", kUnlink}, false},
+        SyncCase{"SyncFails", "fsync", EIO, {kOpen, "write", "fsync", "close", kUnlink}, false},
+        SyncCase{"CloseFails", "close", EIO, {kOpen, "write", "fsync", "close", kUnlink}, false},
+        SyncCase{"RenameFails", kRename.c_str(), EXDEV, {kOpen, "write", "fsync", "close", kRename, kUnlink}, false}),
+    [](const ::testing::TestParamInfo<SyncCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kol
