@@ -6,7 +6,7 @@
 namespace kol {
 
 void Game::wirePressColour(Label& label, const std::function<void()>& action) {
-    label.onMouseDown = [this, &label, action](int) {
+    label.onMouseDown = [&label, action](int) {
         label.setColor(kRed);
         action();
     };
