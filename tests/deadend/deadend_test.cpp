@@ -1,13 +1,18 @@
 // From a new game, every story state a player can reach must still lead to the ending (the
 // CD played on the band's tape player). The search plays every action of every state it
 // finds on the real game, then looks backwards from the ending.
+//
+// KOL_DEADEND_WORKERS sets how many games play at once (one per processor, at most four,
+// unless told); KOL_DEADEND_NEW_GAMES=1 plays every action on a new game instead of going
+// on with the game an unchanged story left behind (the same search, several times slower).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <thread>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
 
 #include "engine/game.h"
 #include "tests/deadend/story_graph.h"
@@ -17,10 +22,14 @@
 namespace kol::deadend {
 namespace {
 
-// Games played at once: KOL_DEADEND_WORKERS, or one per processor up to four.
 unsigned workers() {
     if (const char* given = std::getenv("KOL_DEADEND_WORKERS")) return unsigned(std::max(1, std::atoi(given)));
     return std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+}
+
+GameReuse gameReuse() {
+    const char* given = std::getenv("KOL_DEADEND_NEW_GAMES");
+    return given != nullptr && std::string(given) == "1" ? GameReuse::Never : GameReuse::WhileStateUnchanged;
 }
 
 std::string troubleReport(const StoryGraph& graph) {
@@ -34,7 +43,7 @@ std::string troubleReport(const StoryGraph& graph) {
 TEST(DeadEnds, EveryStateReachedFromANewGameCanStillReachTheEnding) {
     test::TempFolder folder;
     soak::writeTinyMedia(KOL_GAME_DIR, folder.path());
-    const StoryProbe probe(folder.path(), GameReuse::WhileStateUnchanged);
+    const StoryProbe probe(folder.path(), gameReuse());
     const Outcome start = probe.newGame();
     ASSERT_EQ(start.trouble, "");
     ASSERT_EQ(start.state.room, kRoomPapanTalo);
@@ -42,20 +51,19 @@ TEST(DeadEnds, EveryStateReachedFromANewGameCanStillReachTheEnding) {
     const auto began = std::chrono::steady_clock::now();
     StoryGraph graph;
     graph.explore(probe, start.state, workers(), [&](std::size_t n, std::size_t known) {
-        if (n % 50 == 0)
-            std::fprintf(stderr, "state %zu of %zu known, %zu actions on %zu games\n", n, known, graph.transitions(),
-                         probe.gamesStarted());
+        if (n % 500 == 0) std::printf("state %zu of %zu known, %zu actions played\n", n, known, graph.transitions());
     });
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     std::size_t endings = 0;
     for (const StoryGraph::Node& node : graph.nodes()) endings += node.playsEnding ? 1 : 0;
-    std::printf("%zu story states, %zu actions played, %zu states where the ending starts, %.1f s\n",
-                graph.nodes().size(), graph.transitions(), endings, seconds);
+    std::printf("%zu story states, %zu actions played on %zu games by %u workers in %.1f s\n", graph.nodes().size(),
+                graph.transitions(), probe.gamesStarted(), workers(), seconds);
+    std::printf("the ending starts from %zu states\n", endings);
 
     EXPECT_TRUE(graph.troubles().empty()) << "actions that did not end as a player expects:" << troubleReport(graph);
     EXPECT_GT(endings, 0u) << "the ending was never reached";
     const std::vector<int> dead = graph.deadEnds();
-    EXPECT_TRUE(dead.empty()) << dead.size() << " states from which the ending cannot be reached:"
+    EXPECT_TRUE(dead.empty()) << dead.size() << " states from which the ending cannot be reached."
                               << deadEndReport(graph);
 }
 

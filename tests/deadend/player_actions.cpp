@@ -98,7 +98,9 @@ std::string describe(const Action& a) {
     switch (a.kind) {
         case ActionKind::Go: return "go: " + a.place;
         case ActionKind::Ota: return "OTA " + a.place;
-        case ActionKind::Kayta: return a.item.empty() ? "KÄYTÄ on " + a.place + ", SELVÄ" : "KÄYTÄ " + a.item + " on " + a.place;
+        case ActionKind::Kayta:
+            if (a.item.empty()) return "KÄYTÄ on " + a.place + ", SELVÄ";
+            return "KÄYTÄ " + a.item + " on " + a.place;
         case ActionKind::Puhu:
             return "PUHU " + a.place + (a.line > 0 ? ", line " + std::to_string(a.line) : std::string());
         case ActionKind::Tavarat: return "TAVARAT " + a.item + " + " + a.second;

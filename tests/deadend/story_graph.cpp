@@ -1,8 +1,8 @@
 #include "tests/deadend/story_graph.h"
 
 #include <algorithm>
-#include <deque>
 #include <condition_variable>
+#include <deque>
 #include <exception>
 #include <mutex>
 #include <set>
@@ -12,7 +12,8 @@ namespace kol::deadend {
 
 int StoryGraph::add(const StoryState& state, int parent, const std::string& via) {
     auto [it, added] = index_.emplace(state, int(nodes_.size()));
-    if (added) nodes_.push_back({.state = state, .parent = parent, .via = via, .playsEnding = false, .predecessors = {}});
+    if (!added) return it->second;
+    nodes_.push_back({.state = state, .parent = parent, .via = via, .playsEnding = false, .predecessors = {}});
     return it->second;
 }
 
@@ -123,24 +124,49 @@ std::vector<int> StoryGraph::pathTo(int node) const {
     return path;
 }
 
+namespace {
+
+// The actions leading along path[from..to), each to its state.
+std::string actionsAlong(const StoryGraph& graph, const std::vector<int>& path, std::size_t from, std::size_t to) {
+    std::string out;
+    for (std::size_t i = from; i < to; ++i) {
+        if (!out.empty()) out += "; ";
+        out += graph.nodes()[std::size_t(path[i])].via;
+    }
+    return out.empty() ? "-" : out;
+}
+
+std::string stateOf(const StoryGraph& graph, int node) { return describe(graph.nodes()[std::size_t(node)].state); }
+
+// The step that loses the ending, from a state where it could still be reached.
+std::string losingStep(const StoryGraph& graph, const std::vector<int>& path, std::size_t lost) {
+    if (lost == 0) return "the new game itself";
+    return stateOf(graph, path[lost - 1]) + "\n    then " + graph.nodes()[std::size_t(path[lost])].via +
+           "\n    reached from a new game by: " + actionsAlong(graph, path, 1, lost);
+}
+
+}  // namespace
+
 std::string deadEndReport(const StoryGraph& graph) {
     const std::vector<int> dead = graph.deadEnds();
     const std::set<int> deadSet(dead.begin(), dead.end());
-    std::string out;
+    // Each dead end's shortest way enters the dead ends somewhere: the steps that lose the
+    // ending, numbered in the order found.
+    std::map<std::pair<int, int>, int> losingSteps;
+    std::string steps, states;
     for (int node : dead) {
-        out += "\n* " + describe(graph.nodes()[std::size_t(node)].state) + "\n  reached by:";
-        bool lost = false;
-        for (int step : graph.pathTo(node)) {
-            const StoryGraph::Node& n = graph.nodes()[std::size_t(step)];
-            if (n.parent < 0) continue;
-            out += "\n    " + n.via;
-            if (!lost && deadSet.count(step) > 0) {
-                lost = true;
-                out += "   <- from here on the ending is out of reach";
-            }
-        }
+        const std::vector<int> path = graph.pathTo(node);
+        std::size_t lost = 0;
+        while (deadSet.count(path[lost]) == 0) ++lost;
+        const auto [it, added] =
+            losingSteps.emplace(std::pair(lost == 0 ? -1 : path[lost - 1], path[lost]), int(losingSteps.size()) + 1);
+        const std::string number = "[" + std::to_string(it->second) + "]";
+        if (added) steps += "\n" + number + " " + losingStep(graph, path, lost);
+        states += "\n* " + stateOf(graph, node) + "\n    lost at " + number +
+                  ", then: " + actionsAlong(graph, path, lost + 1, path.size());
     }
-    return out;
+    return "\nThe steps that lose the ending (a state from which it can be reached, then one action):" + steps +
+           "\nThe states from which it cannot be reached, each with the rest of one shortest way there:" + states;
 }
 
 }  // namespace kol::deadend

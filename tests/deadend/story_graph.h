@@ -16,8 +16,8 @@ class StoryGraph {
 public:
     struct Node {
         StoryState state;
-        int parent = -1;       // the state the search first came from (-1: the new game)
-        std::string via;       // the action that brought it here from there
+        int parent = -1;           // the state the search first came from (-1: the new game)
+        std::string via;           // the action that brought it here from there
         bool playsEnding = false;  // an action here starts the closing clip
         std::vector<int> predecessors;
     };
@@ -38,7 +38,8 @@ public:
 
     // The states from which the ending cannot be reached, in the order they were found.
     std::vector<int> deadEnds() const;
-    // The actions from the new game to the state, each with the state it leads to.
+    // One shortest way from the new game: the states on it, the new game first; each
+    // state's `via` is the action that leads to it.
     std::vector<int> pathTo(int node) const;
 
 private:
@@ -51,8 +52,8 @@ private:
     std::vector<Trouble> troubles_;
 };
 
-// The dead ends, readably: each state and one shortest way there, the step after which the
-// ending is out of reach marked.
+// The dead ends, readably: the steps that lose the ending, each with the way to it from a new
+// game, then every dead-end state with the rest of one shortest way there.
 std::string deadEndReport(const StoryGraph& graph);
 
 }  // namespace kol::deadend

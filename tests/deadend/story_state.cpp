@@ -27,7 +27,7 @@ const std::array<NamedFlag, 7> kStoryFlags = {{
 
 namespace {
 
-constexpr const char* kRoomNames[] = {"Kartta", "PapanTalo", "HammasLekuri", "BSEntertance", "Piha",  "BackStage",
+constexpr const char* kRoomNames[] = {"Kartta",  "PapanTalo", "HammasLekuri", "BSEntertance", "Piha",   "BackStage",
                                       "Airport", "Portaat",   "OdotusSali",   "Luola",        "Arkisto"};
 
 template <std::size_t N>
