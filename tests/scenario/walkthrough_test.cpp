@@ -2,8 +2,11 @@
 // by clicks and keys alone: once straight through, once saving and loading in every room.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -96,6 +99,7 @@ protected:
         r.platform().queueAnswer(MsgAnswer::Yes);
         r.key(kKeyF2);
         ASSERT_TRUE(std::filesystem::exists(folder_ / "savedgame.sav"));
+        savedFiles_ += readSmallFile(folder_ / "savedgame.sav").value_or("(unreadable)\n");
         applySavedValues(r.s(), otherValues(before));
         r.platform().queueAnswer(MsgAnswer::Yes);
         r.key(kKeyF3);
@@ -110,7 +114,19 @@ protected:
         before[3] = after[3];
         EXPECT_EQ(after, before) << "saved and loaded in room " << before[0];
     }
+
+    // Every file F2 wrote on the way, one after the other.
+    std::string savedFiles_;
 };
+
+// The saves of the whole story as the game wrote them when this file was made: a change to
+// the engine's names or layout must not change a byte of what players keep on disk.
+std::string goldenSaves() {
+    std::ifstream in(std::string(KOL_SOURCE_DIR) + "/tests/golden/walkthrough_saves.sav", std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
 
 TEST_F(WalkthroughWithSaves, SavesAndLoadsInEveryRoomAndStillReachesTheEnd) {
     std::vector<int> roomsSavedIn;
@@ -129,6 +145,8 @@ TEST_F(WalkthroughWithSaves, SavesAndLoadsInEveryRoomAndStillReachesTheEnd) {
     expectCleanEnding();
     EXPECT_EQ(roomsSavedIn,
               (std::vector<int>{1, 0, 2, 0, 1, 0, 4, 3, 4, 0, 6, 7, 8, 9, 10, 9, 8, 7, 6, 0, 4, 3, 5}));
+    if (const char* out = std::getenv("KOL_WRITE_GOLDEN_SAVES")) std::ofstream(out, std::ios::binary) << savedFiles_;
+    EXPECT_EQ(savedFiles_, goldenSaves());
 }
 
 }  // namespace
