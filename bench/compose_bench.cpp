@@ -30,11 +30,11 @@ public:
         Game& g = game_;
         GameState& s = g.s;
         s.GameRunning = 1;
-        g.LoadPicture(g.PicBack, "background\\PapanTalo.bmp");
-        g.LoadPicture(g.InvMask, "background\\minventory.bmp");
-        g.LoadPicture(g.InvSource, "background\\inventory.bmp");
-        g.LoadPicture(g.MTalkki, "background\\mtalk.bmp");
-        g.LoadPicture(g.Talkki, "background\\talk.bmp");
+        g.LoadPicture(g.roomPicture, "background\\PapanTalo.bmp");
+        g.LoadPicture(g.panelMask, "background\\minventory.bmp");
+        g.LoadPicture(g.panelPicture, "background\\inventory.bmp");
+        g.LoadPicture(g.balloonMask, "background\\mtalk.bmp");
+        g.LoadPicture(g.balloon, "background\\talk.bmp");
         g.LoadHeroPicture("anim\\m0.bmp", "anim\\0.bmp");
         s.HeroVisible = 1;
         s.HeroFacing = 2;
@@ -49,8 +49,8 @@ public:
             {"animation\\kello.bmp", "animation\\kello2.bmp", "animation\\kello.bmp", "animation\\kello3.bmp"});
         placeSprite(1, 520, 260);
         placeSprite(2, 697, 144);
-        g.LoadPicture(g.ObjectMask[1], "objects\\mkivi.bmp");
-        g.LoadPicture(g.ObjectPic[1], "objects\\kivi.bmp");
+        g.LoadPicture(g.floorObjectMasks[1], "objects\\mkivi.bmp");
+        g.LoadPicture(g.floorObjectPictures[1], "objects\\kivi.bmp");
         s.ObjectVisible[1] = 1;
         s.ObjectX[1] = 150;
         s.ObjectY[1] = 300;
@@ -58,8 +58,8 @@ public:
             if (row.owned) s.*row.owned = 1;
         }
         s.InventoryOpen = 1;
-        g.Puhe1.setVisible(true);
-        g.Animoi();  // the sprite slots' first frames, and every cache warm
+        g.menuLine1.setVisible(true);
+        g.AnimateFigures();  // the sprite slots' first frames, and every cache warm
         missing_ = platform_.mediaErrors();
     }
 
@@ -72,14 +72,15 @@ public:
     std::size_t composedBytes() {
         Game& g = game_;
         GameState& s = g.s;
-        std::size_t bytes = block(0, 0, 800, 600, g.PicBack);
-        bytes += sprite(s.HeroX, s.HeroY, 320, 320, g.VempuMask, g.VempuSource);
+        std::size_t bytes = block(0, 0, 800, 600, g.roomPicture);
+        bytes += sprite(s.HeroX, s.HeroY, 320, 320, g.heroMask, g.heroPicture);
         for (int slot = 1; slot <= 2; ++slot)
-            bytes += sprite(s.SpriteX[slot], s.SpriteY[slot], 320, 320, g.PicMask[slot], g.PicSource[slot]);
-        bytes += 2 * sprite(s.ObjectX[1], s.ObjectY[1], 320, 320, g.ObjectMask[1], g.ObjectPic[1]);
+            bytes += sprite(s.SpriteX[slot], s.SpriteY[slot], 320, 320, g.spriteMasks[slot], g.spritePictures[slot]);
+        bytes += 2 * sprite(s.ObjectX[1], s.ObjectY[1], 320, 320, g.floorObjectMasks[1], g.floorObjectPictures[1]);
         if (s.InventoryOpen == 1) bytes += panelBytes();
-        bytes += pixelBytes(g.Cool) + pixelBytes(g.MCool) + sprite(s.HeroX, s.HeroY, 320, 320, g.MCool, g.Cool);
-        bytes += sprite(0, 0, 500, 320, g.MTalkki, g.Talkki) + sprite(400, 0, 500, 320, g.MTalkki, g.Talkki);
+        bytes += pixelBytes(g.sunglasses) + pixelBytes(g.sunglassesMask) +
+                 sprite(s.HeroX, s.HeroY, 320, 320, g.sunglassesMask, g.sunglasses);
+        bytes += sprite(0, 0, 500, 320, g.balloonMask, g.balloon) + sprite(400, 0, 500, 320, g.balloonMask, g.balloon);
         return bytes + block(0, 0, 800, 600, g.form.image());
     }
 
@@ -99,10 +100,10 @@ private:
 
     std::size_t panelBytes() {
         Game& g = game_;
-        std::size_t bytes = sprite(200, 100, 400, 350, g.InvMask, g.InvSource);
+        std::size_t bytes = sprite(200, 100, 400, 350, g.panelMask, g.panelPicture);
         // Each icon draws only the part of its block that its figure covers (as the warm-up
         // frame found it).
-        for (const Game::PanelIcon& icon : g.PanelIcons)
+        for (const Game::PanelIcon& icon : g.panelIcons)
             bytes += std::size_t(icon.ink.width) * std::size_t(icon.ink.height) * sizeof(Pixel);
         return bytes;
     }
@@ -123,7 +124,7 @@ private:
 
     HeadlessPlatform platform_;
     SequenceRandom random_;
-    AviMovie movie_;
+    CutScenePlayer movie_;
     Game game_;
     std::vector<std::string> missing_;
 };
@@ -158,7 +159,7 @@ void BM_Animoi(benchmark::State& state) {
     if (!prepare(state)) return;
     Game& g = busyFrame().game();
     for (auto _ : state) {
-        g.Animoi();
+        g.AnimateFigures();
         benchmark::DoNotOptimize(g.form.image().pixels.data());
     }
 }

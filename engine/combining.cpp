@@ -129,7 +129,7 @@ const Pair* findPair(std::string_view first, std::string_view second) {
     return nullptr;
 }
 
-// The first pick's prompt: the pass with the photo reads differently here than in ChooseItem.
+// The first pick's prompt: the pass with the photo reads differently here than in WaitForItemChoice.
 std::string pickPrompt(const ItemRow& row) {
     if (row.key == "oikeapassi") return "Käytä passia jossa on itsesi kuva...";
     return std::string(row.prompt);
@@ -137,7 +137,7 @@ std::string pickPrompt(const ItemRow& row) {
 
 }  // namespace
 
-void Game::KautaTavaraa() {
+void Game::CombineItems() {
     s.FirstPickDone = 0;
     s.SecondPickDone = 0;
     std::string first, second;
@@ -161,7 +161,7 @@ void Game::KautaTavaraa() {
 
     if (const Pair* pair = findPair(first, second)) {
         if (pair->effect == Effect::Refuse) {
-            NOPE();
+            RefuseAtRandom();
         } else {
             SetStatus(std::string(pair->line));
         }
@@ -185,7 +185,7 @@ void Game::KautaTavaraa() {
     HideSelva();
 }
 
-void Game::NOPE() {
+void Game::RefuseAtRandom() {
     static constexpr std::string_view kLines[] = {"Ei tartte.", "Joo ja mä oon englannin kuningatar!",
                                                   "Onks järkee vai ei?", "Enpä käytä."};
     SetStatus(std::string(kLines[random.pick(4) - 1]));

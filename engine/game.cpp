@@ -23,38 +23,38 @@ Game::Game(Platform& p, const RoomTable& rooms, CutScenes& cuts, RandomSource& r
       cutScenes(cuts),
       random(rnd),
       form(p, form1Options()),
-      Picture1(form, "Picture1", 0, 500, 800, 100, Color{128, 0, 0}),
-      Label2(form, &Picture1, "Label2", 216, 38, FontSize::Pt12, kBlack),
-      Ota(form, &Picture1, "Ota", 216, 36, FontSize::Pt12, kWhite),
-      Label3(form, &Picture1, "Label3", 278, 38, FontSize::Pt12, kBlack),
-      Katso(form, &Picture1, "Katso", 278, 36, FontSize::Pt12, kWhite),
-      Label5(form, &Picture1, "Label5", 364, 38, FontSize::Pt12, kBlack),
-      Kayta(form, &Picture1, "Kayta", 364, 36, FontSize::Pt12, kWhite),
-      Label4(form, &Picture1, "Label4", 446, 36, FontSize::Pt12, kBlack),
-      Puhu(form, &Picture1, "Puhu", 444, 34, FontSize::Pt12, kWhite),
-      Label6(form, &Picture1, "Label6", 510, 36, FontSize::Pt12, kBlack),
-      TAVARAT(form, &Picture1, "TAVARAT", 508, 34, FontSize::Pt12, kWhite),
-      Label8(form, &Picture1, "Label8", 730, 46, FontSize::Pt12, kBlack),
-      Apua(form, &Picture1, "Apua", 728, 46, FontSize::Pt12, kWhite),
-      TekstitBlack(form, &Picture1, "TekstitBlack", 22, 8, FontSize::Pt975, kBlack),
-      Tekstit(form, &Picture1, "Tekstit", 22, 6, FontSize::Pt975, kWhite),
-      Puhe11(form, nullptr, "Puhe11", 18, 22, FontSize::Pt975, kBlack, false, kMenuShadow),
-      Puhe1(form, nullptr, "Puhe1", 16, 20, FontSize::Pt975, kWhite),
-      Puhe22(form, nullptr, "Puhe22", 18, 48, FontSize::Pt975, kBlack, false, kMenuShadow),
-      Puhe2(form, nullptr, "Puhe2", 16, 46, FontSize::Pt975, kWhite),
-      Puhe33(form, nullptr, "Puhe33", 18, 74, FontSize::Pt975, kBlack, false, kMenuShadow),
-      Puhe3(form, nullptr, "Puhe3", 16, 72, FontSize::Pt975, kWhite),
-      Puhe44(form, nullptr, "Puhe44", 16, 100, FontSize::Pt975, kBlack, false, kMenuShadow),
-      Puhe4(form, nullptr, "Puhe4", 14, 98, FontSize::Pt975, kWhite),
-      Label9(form, nullptr, "Label9", 368, 424, FontSize::Pt975, kBlack),
-      Label7(form, nullptr, "Label7", 368, 422, FontSize::Pt975, kWhite),
-      Timer1(p, "Timer1", 80, false),
-      Timer2(p, "Timer2", 250, false),
-      CoolT(p, "CoolT", 4000, false),
-      Timer7(p, "Timer7", 300, false),
-      PuhuT(p, "PuhuT", 1000, false),
-      Timer3(p, "Timer3", 1000, false),
-      Timer8(p, "Timer8", 1, false),
+      verbBar(form, "Picture1", 0, 500, 800, 100, Color{128, 0, 0}),
+      otaShadow(form, &verbBar, "Label2", 216, 38, FontSize::Pt12, kBlack),
+      otaButton(form, &verbBar, "Ota", 216, 36, FontSize::Pt12, kWhite),
+      katsoShadow(form, &verbBar, "Label3", 278, 38, FontSize::Pt12, kBlack),
+      katsoButton(form, &verbBar, "Katso", 278, 36, FontSize::Pt12, kWhite),
+      kaytaShadow(form, &verbBar, "Label5", 364, 38, FontSize::Pt12, kBlack),
+      kaytaButton(form, &verbBar, "Kayta", 364, 36, FontSize::Pt12, kWhite),
+      puhuShadow(form, &verbBar, "Label4", 446, 36, FontSize::Pt12, kBlack),
+      puhuButton(form, &verbBar, "Puhu", 444, 34, FontSize::Pt12, kWhite),
+      tavaratShadow(form, &verbBar, "Label6", 510, 36, FontSize::Pt12, kBlack),
+      tavaratButton(form, &verbBar, "TAVARAT", 508, 34, FontSize::Pt12, kWhite),
+      helpShadow(form, &verbBar, "Label8", 730, 46, FontSize::Pt12, kBlack),
+      helpButton(form, &verbBar, "Apua", 728, 46, FontSize::Pt12, kWhite),
+      statusShadow(form, &verbBar, "TekstitBlack", 22, 8, FontSize::Pt975, kBlack),
+      statusText(form, &verbBar, "Tekstit", 22, 6, FontSize::Pt975, kWhite),
+      menuShadow1(form, nullptr, "Puhe11", 18, 22, FontSize::Pt975, kBlack, false, kMenuShadow),
+      menuLine1(form, nullptr, "Puhe1", 16, 20, FontSize::Pt975, kWhite),
+      menuShadow2(form, nullptr, "Puhe22", 18, 48, FontSize::Pt975, kBlack, false, kMenuShadow),
+      menuLine2(form, nullptr, "Puhe2", 16, 46, FontSize::Pt975, kWhite),
+      menuShadow3(form, nullptr, "Puhe33", 18, 74, FontSize::Pt975, kBlack, false, kMenuShadow),
+      menuLine3(form, nullptr, "Puhe3", 16, 72, FontSize::Pt975, kWhite),
+      menuShadow4(form, nullptr, "Puhe44", 16, 100, FontSize::Pt975, kBlack, false, kMenuShadow),
+      menuLine4(form, nullptr, "Puhe4", 14, 98, FontSize::Pt975, kWhite),
+      selvaShadow(form, nullptr, "Label9", 368, 424, FontSize::Pt975, kBlack),
+      selvaButton(form, nullptr, "Label7", 368, 422, FontSize::Pt975, kWhite),
+      walkTimer(p, "Timer1", 80, false),
+      animationTimer(p, "Timer2", 250, false),
+      idleTimer(p, "CoolT", 4000, false),
+      flashTimer(p, "Timer7", 300, false),
+      speechTimer(p, "PuhuT", 1000, false),
+      gestureTimer(p, "Timer3", 1000, false),
+      selvaTimer(p, "Timer8", 1, false),
       rooms_(rooms) {
     buildControls();
     wireHandlers();
@@ -63,47 +63,49 @@ Game::Game(Platform& p, const RoomTable& rooms, CutScenes& cuts, RandomSource& r
 Game::~Game() = default;
 
 void Game::buildControls() {
-    Label2.setCaption("OTA");
-    Ota.setCaption("OTA");
-    Label3.setCaption("KATSO");
-    Katso.setCaption("KATSO");
-    Label5.setCaption("KÄYTÄ");
-    Kayta.setCaption("KÄYTÄ");
-    Label4.setCaption("PUHU");
-    Puhu.setCaption("PUHU");
-    Label6.setCaption("TAVARAT");
-    TAVARAT.setCaption("TAVARAT");
-    Label8.setCaption("Apua");
-    Apua.setCaption("Apua");
-    TekstitBlack.setCaption("Texts");
-    Tekstit.setCaption("Texts");
-    for (Label* l : {&Puhe11, &Puhe1, &Puhe22, &Puhe2, &Puhe33, &Puhe3, &Puhe44, &Puhe4}) l->setVisible(false);
-    Label9.setCaption("SELVÄ");
-    Label7.setCaption("SELVÄ");
-    Label9.setVisible(false);
-    Label7.setVisible(false);
+    otaShadow.setCaption("OTA");
+    otaButton.setCaption("OTA");
+    katsoShadow.setCaption("KATSO");
+    katsoButton.setCaption("KATSO");
+    kaytaShadow.setCaption("KÄYTÄ");
+    kaytaButton.setCaption("KÄYTÄ");
+    puhuShadow.setCaption("PUHU");
+    puhuButton.setCaption("PUHU");
+    tavaratShadow.setCaption("TAVARAT");
+    tavaratButton.setCaption("TAVARAT");
+    helpShadow.setCaption("Apua");
+    helpButton.setCaption("Apua");
+    statusShadow.setCaption("Texts");
+    statusText.setCaption("Texts");
+    for (Label* l :
+         {&menuShadow1, &menuLine1, &menuShadow2, &menuLine2, &menuShadow3, &menuLine3, &menuShadow4, &menuLine4})
+        l->setVisible(false);
+    selvaShadow.setCaption("SELVÄ");
+    selvaButton.setCaption("SELVÄ");
+    selvaShadow.setVisible(false);
+    selvaButton.setVisible(false);
 }
 
-void Game::Form_Load() {
+void Game::Open() {
     ScreenTwips screen = platform.screenSize();
     double widthTwips = kClientWidth * 15.0;
     double heightTwips = kClientHeight * 15.0;
     form.move((screen.width - widthTwips) / 2, (screen.height - heightTwips) / 2);
     form.show();
-    LoadPicture(Picture1.picture(), "background\\palkki.bmp");
-    LoadPicture(InvMask, "background\\minventory.bmp");
-    LoadPicture(InvSource, "background\\inventory.bmp");
-    LoadPicture(MTalkki, "background\\mtalk.bmp");
-    LoadPicture(Talkki, "background\\talk.bmp");
+    LoadPicture(verbBar.picture(), "background\\palkki.bmp");
+    LoadPicture(panelMask, "background\\minventory.bmp");
+    LoadPicture(panelPicture, "background\\inventory.bmp");
+    LoadPicture(balloonMask, "background\\mtalk.bmp");
+    LoadPicture(balloon, "background\\talk.bmp");
     form.invalidate();
     // The window's own timers run from its loading on.
-    Timer2.setEnabled(true);
-    CoolT.setEnabled(true);
-    Timer8.setEnabled(true);
-    Aloita();
+    animationTimer.setEnabled(true);
+    idleTimer.setEnabled(true);
+    selvaTimer.setEnabled(true);
+    NewGame();
 }
 
-void Game::Aloita() {
+void Game::NewGame() {
     StartMusic();
     s.GameRunning = 1;
     s.HeroFacing = 2;
@@ -132,9 +134,9 @@ void Game::RunRooms(int firstRoom) {
 
 void Game::DoEvents() { platform.doEvents(); }
 
-void Game::SetStatus(const std::string& text) { Tekstit.setCaption(text); }
+void Game::SetStatus(const std::string& text) { statusText.setCaption(text); }
 
-const std::string& Game::Status() const { return Tekstit.caption(); }
+const std::string& Game::Status() const { return statusText.caption(); }
 
 void Game::ClearClick() {
     s.ClickButton = 0;
@@ -155,12 +157,12 @@ bool Game::PointerIn(const Rect& r) const { return r.contains(s.PointerX, s.Poin
 void Game::SetPointer(Cursor c) { form.setCursor(c); }
 
 void Game::ShowBar(bool visible) {
-    if (Picture1.visible() == visible) return;
-    Picture1.setVisible(visible);
+    if (verbBar.visible() == visible) return;
+    verbBar.setVisible(visible);
     form.invalidate();
 }
 
-void Game::StartFlash() { Timer7.setEnabled(true); }
+void Game::StartFlash() { flashTimer.setEnabled(true); }
 
 bool Game::LoadPicture(Surface& target, const std::string& path) { return platform.loadPicture(target, path); }
 
@@ -188,8 +190,8 @@ void Game::HideSprites() {
 }
 
 void Game::LoadHeroPicture(const std::string& mask, const std::string& picture) {
-    LoadPicture(VempuMask, mask);
-    LoadPicture(VempuSource, picture);
+    LoadPicture(heroMask, mask);
+    LoadPicture(heroPicture, picture);
 }
 
 }  // namespace kol

@@ -78,8 +78,8 @@ public:
     // ---- Loading, the new game and the rooms ----
     // Sets the window up and starts a new game; never returns in play (rooms run until
     // the program ends by throwing ProgramEnd).
-    void Form_Load();
-    void Aloita();
+    void Open();
+    void NewGame();
     // Enters room n: abandons the running room and every wait inside it.
     [[noreturn]] void EnterRoom(int room);
     // Runs rooms from the given one for as long as the game lasts.
@@ -96,36 +96,36 @@ public:
     bool PointerIn(const Rect& r) const;  // the pointer inside r
     void SetPointer(Cursor c);
     void ShowBar(bool visible);
-    void StartFlash();  // enables Timer7
+    void StartFlash();  // enables flashTimer
     bool LoadPicture(Surface& target, const std::string& path);
     void SetSprite(int slot, const std::array<std::string, 4>& masks, const std::array<std::string, 4>& pictures);
     void SetSpriteVisible(int slot, int visible);
     void HideObjects();  // floor objects 1..5 hidden
     void HideSprites();  // sprite slots 1..4 hidden
-    // The standing picture of the hero into VempuSource / VempuMask.
+    // The standing picture of the hero into heroPicture / heroMask.
     void LoadHeroPicture(const std::string& mask, const std::string& picture);
 
     // ---- Compositor ----
     void RefreshScreen();
-    void PiirraItemit();
+    void DrawFloorObjects();
     void ComposeAnimationFrame();
 
     // ---- Walking and animation ----
     void StartWalkTo(int x);
-    void Vaihda();
-    void Seis();
+    void TakeOneWalkStep();
+    void StopWalking();
     void WalkToObject();
-    void Animoi();
-    void CoolT_Timer();
+    void AnimateFigures();
+    void CountIdleTime();
     // The room's walk towards the clicked object: target, flags, the walk, the wait.
     void TakeWalk();
 
     // ---- Pointer, verb bar and status text ----
-    void Form_MouseDown(int button, int x, int y);
-    void Form_MouseMove(int x, int y);
-    void Tekstit_Change();
-    void Timer7_Timer();
-    void Apua_MouseDown();
+    void PlayAreaMouseDown(int button, int x, int y);
+    void PlayAreaMouseMove(int x, int y);
+    void StatusTextChanged();
+    void FlashStatusText();
+    void HelpPressed();
 
     // ---- Speech and menus ----
     void SayLine(const std::string& text, int ms);
@@ -138,57 +138,58 @@ public:
     bool TalkMenuShown() const;
 
     // ---- Inventory ----
-    void ChooseItem();
-    void ValitseTavara();
-    void PiirraKamat();
+    void WaitForItemChoice();
+    void TakeItemUnderClick();
+    void DrawPanelIcons();
     void PickUpObject();
-    void Label7_MouseDown();
-    void Timer8_Timer();
+    void SelvaPressed();
+    void ShowSelva();
     void HideSelva();
-    void TAVARAT_MouseDown();
+    void TavaratPressed();
 
     // ---- Using items ----
-    void KautaTavaraa();
-    void NOPE();
+    void CombineItems();
+    void RefuseAtRandom();
 
     // ---- Keys and the saved game ----
-    void Form_KeyDown(int keyCode, int shift);
+    void HandleKey(int keyCode, int shift);
     // What a load leaves behind of the scripts it abandons: the walk and the gesture with
     // their timers, the spoken line, the dialogue menu with its balloon, the panel, and any
     // choice made on them.
     void EndAbandonedScripts();
 
     // ---- Music ----
-    void Soundsit();
+    void TurnMusicOff();
     void StartMusic();
-    void MMControl1_Done();
+    void MusicTrackDone();
     void StopMusic();
     void EndingMusic();
 
     // ---- Controls ----
     Form form;  // Form1
-    Surface PicBuf{800, 600, rgb(255, 255, 255)};
-    Surface PicBack, VempuSource, VempuMask;
-    std::array<Surface, 5> PicSource, PicMask;     // sprite slots 1..4
-    std::array<Surface, 6> ObjectPic, ObjectMask;  // floor objects 1..5
-    Surface InvSource, InvMask, Cool, MCool, Talkki, MTalkki;
+    Surface pictureBuffer{800, 600, rgb(255, 255, 255)};
+    Surface roomPicture, heroPicture, heroMask;
+    std::array<Surface, 5> spritePictures, spriteMasks;            // sprite slots 1..4
+    std::array<Surface, 6> floorObjectPictures, floorObjectMasks;  // floor objects 1..5
+    Surface panelPicture, panelMask, sunglasses, sunglassesMask, balloon, balloonMask;
     // The panel's icons as last read, with the part of the panel each one draws on.
     struct PanelIcon {
         std::shared_ptr<const Surface> picture, mask;
         SpriteArea ink;
     };
-    std::vector<PanelIcon> PanelIcons;  // one per item row
+    std::vector<PanelIcon> panelIcons;  // one per item row
 
-    PictureBox Picture1;
+    PictureBox verbBar;
     // Shadows are created first so that each white label lies in front of its twin.
-    Label Label2, Ota, Label3, Katso, Label5, Kayta, Label4, Puhu, Label6, TAVARAT, Label8, Apua;
-    Label TekstitBlack, Tekstit;
-    Label Puhe11, Puhe1, Puhe22, Puhe2, Puhe33, Puhe3, Puhe44, Puhe4;
-    Label Label9, Label7;
+    Label otaShadow, otaButton, katsoShadow, katsoButton, kaytaShadow, kaytaButton, puhuShadow, puhuButton,
+        tavaratShadow, tavaratButton, helpShadow, helpButton;
+    Label statusShadow, statusText;
+    Label menuShadow1, menuLine1, menuShadow2, menuLine2, menuShadow3, menuLine3, menuShadow4, menuLine4;
+    Label selvaShadow, selvaButton;
 
-    Timer Timer1, Timer2, CoolT, Timer7, PuhuT, Timer3, Timer8;
+    Timer walkTimer, animationTimer, idleTimer, flashTimer, speechTimer, gestureTimer, selvaTimer;
 
-    std::array<Label*, 5> menuLines() { return {nullptr, &Puhe1, &Puhe2, &Puhe3, &Puhe4}; }
+    std::array<Label*, 5> menuLines() { return {nullptr, &menuLine1, &menuLine2, &menuLine3, &menuLine4}; }
 
 private:
     void buildControls();

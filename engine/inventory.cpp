@@ -5,7 +5,7 @@
 
 namespace kol {
 
-void Game::ValitseTavara() {
+void Game::TakeItemUnderClick() {
     SetStatus("Valitse tavara hiiren vasemmalla napilla");
     const ItemRow* row = itemUnderClick(s);
     if (row == nullptr) return;
@@ -16,7 +16,7 @@ void Game::ValitseTavara() {
     SetStatus(std::string(row->prompt));
 }
 
-void Game::ChooseItem() {
+void Game::WaitForItemChoice() {
     ClearClick();
     s.ItemChosen = 0;
     s.PanelDismissed = 0;
@@ -26,7 +26,7 @@ void Game::ChooseItem() {
     do {
         DoEvents();
         s.InventoryOpen = 1;
-        ValitseTavara();
+        TakeItemUnderClick();
     } while (s.PanelDismissed != 1 && s.ItemChosen != 1);
     ClearClick();
     s.ItemChosen = 0;
@@ -34,11 +34,11 @@ void Game::ChooseItem() {
     HideSelva();
 }
 
-void Game::PiirraKamat() {
+void Game::DrawPanelIcons() {
     // Every frame with the panel open draws every icon, each a panel-sized block around a small
     // picture: the pictures are used where they are kept, and only their inked part is drawn.
     static const Surface kNothing;
-    PanelIcons.resize(kItems.size());
+    panelIcons.resize(kItems.size());
     for (std::size_t i = 0; i < kItems.size(); ++i) {
         const ItemRow& row = kItems[i];
         if (!ownsItem(s, row)) continue;
@@ -46,11 +46,11 @@ void Game::PiirraKamat() {
         auto mask = platform.picture(std::string(row.mask));
         const Surface& p = picture ? *picture : kNothing;
         const Surface& m = mask ? *mask : kNothing;
-        PanelIcon& icon = PanelIcons[i];
+        PanelIcon& icon = panelIcons[i];
         if (picture != icon.picture || mask != icon.mask) {
             icon = {std::move(picture), std::move(mask), findSpriteInk(m, p, 400, 350)};
         }
-        drawSpritePart(PicBuf, row.iconX, row.iconY, icon.ink, m, p);
+        drawSpritePart(pictureBuffer, row.iconX, row.iconY, icon.ink, m, p);
     }
 }
 
@@ -64,7 +64,7 @@ void Game::PickUpObject() {
         ~GestureMark() { running = false; }  // also when a load unwinds the gesture
     } mark(gestureRunning_);
     s.PickUpTick = 0;
-    Timer3.setEnabled(true);
+    gestureTimer.setEnabled(true);
     bool low = s.ObjectTargetY > s.HeroY + 148;
     bool left = s.HeroFacing == 1;
     if (low) {
@@ -78,19 +78,19 @@ void Game::PickUpObject() {
         DoEvents();
     } while (s.PickUpTick != 1);
     s.PickUpTick = 0;
-    Timer3.setEnabled(false);
+    gestureTimer.setEnabled(false);
     loadStandingFrame();
     RefreshScreen();
     s.Walking = 0;
 }
 
 void Game::HideSelva() {
-    Label7.setVisible(false);
-    Label9.setVisible(false);
+    selvaButton.setVisible(false);
+    selvaShadow.setVisible(false);
     form.invalidate();
 }
 
-void Game::Label7_MouseDown() {
+void Game::SelvaPressed() {
     s.PanelDismissed = 1;
     s.InventoryOpen = 0;
     s.FirstPickDone = 1;
@@ -98,16 +98,16 @@ void Game::Label7_MouseDown() {
     HideSelva();
 }
 
-void Game::Timer8_Timer() {
+void Game::ShowSelva() {
     if (s.InventoryOpen != 1) return;
-    Label7.setVisible(true);
-    Label9.setVisible(true);
+    selvaButton.setVisible(true);
+    selvaShadow.setVisible(true);
     form.invalidate();
 }
 
-void Game::TAVARAT_MouseDown() {
+void Game::TavaratPressed() {
     s.InventoryOpen = 1;
-    KautaTavaraa();
+    CombineItems();
 }
 
 }  // namespace kol

@@ -8,7 +8,7 @@ namespace {
 constexpr const char* kSaveFile = "savedgame.sav";
 }
 
-void Game::Form_KeyDown(int keyCode, int) {
+void Game::HandleKey(int keyCode, int) {
     auto ask = [this](const char* question) {
         return platform.messageBox(question, MsgButtons::YesNo, false) == MsgAnswer::Yes;
     };
@@ -43,9 +43,9 @@ void Game::Form_KeyDown(int keyCode, int) {
 }
 
 void Game::EndAbandonedScripts() {
-    Timer1.setEnabled(false);
-    Timer3.setEnabled(false);
-    PuhuT.setEnabled(false);
+    walkTimer.setEnabled(false);
+    gestureTimer.setEnabled(false);
+    speechTimer.setEnabled(false);
     s.Walking = 0;
     s.PickUpPending = 0;
     s.PickUpTick = 0;

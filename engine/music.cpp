@@ -4,7 +4,7 @@
 
 namespace kol {
 
-void Game::Soundsit() { s.MusicOff = 1; }
+void Game::TurnMusicOff() { s.MusicOff = 1; }
 
 void Game::StartMusic() {
     if (s.MusicOff != 0) return;
@@ -14,7 +14,7 @@ void Game::StartMusic() {
     player.command("play");
 }
 
-void Game::MMControl1_Done() {
+void Game::MusicTrackDone() {
     if (s.MusicOff == 1) return;
     MusicPlayer& player = platform.music();
     player.command("close");

@@ -22,7 +22,7 @@ void TestExits(Game& g, std::initializer_list<Exit> exits) {
 
 void StartRoom(Game& g, const RoomStart& start) {
     GameState& s = g.s;
-    g.LoadPicture(g.PicBack, start.background);
+    g.LoadPicture(g.roomPicture, start.background);
     if (start.heroFacesLeft) {
         g.LoadHeroPicture("ANIM\\m00.BMP", "ANIM\\00.BMP");
     } else {
@@ -48,14 +48,14 @@ void LookAt(Game& g, const std::string& line) {
 }
 
 void ChooseItemAndFlash(Game& g) {
-    g.ChooseItem();
+    g.WaitForItemChoice();
     g.StartFlash();
 }
 
 bool ChooseItemAndRefuse(Game& g) {
     ChooseItemAndFlash(g);
     if (!ItemWasChosen(g)) return false;
-    g.NOPE();
+    g.RefuseAtRandom();
     return true;
 }
 

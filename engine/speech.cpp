@@ -5,8 +5,8 @@ namespace kol {
 
 void Game::SayLine(const std::string& text, int ms) {
     SetStatus(text);
-    PuhuT.setInterval(ms);
-    PuhuT.setEnabled(true);
+    speechTimer.setInterval(ms);
+    speechTimer.setEnabled(true);
     s.SpeechDone = 0;
     do {
         DoEvents();
@@ -15,16 +15,20 @@ void Game::SayLine(const std::string& text, int ms) {
 }
 
 void Game::OpenTalkMenu(const TalkCaptions& captions) {
-    for (Label* l : {&Puhe1, &Puhe11, &Puhe2, &Puhe22, &Puhe3, &Puhe33, &Puhe4, &Puhe44}) l->setVisible(true);
-    Puhe1.setCaption(captions[0]);
-    Puhe2.setCaption(captions[1]);
-    Puhe3.setCaption(captions[2]);
-    Puhe4.setCaption(captions[3]);
+    for (Label* l :
+         {&menuLine1, &menuShadow1, &menuLine2, &menuShadow2, &menuLine3, &menuShadow3, &menuLine4, &menuShadow4})
+        l->setVisible(true);
+    menuLine1.setCaption(captions[0]);
+    menuLine2.setCaption(captions[1]);
+    menuLine3.setCaption(captions[2]);
+    menuLine4.setCaption(captions[3]);
     form.invalidate();
 }
 
 void Game::HideTalkMenu() {
-    for (Label* l : {&Puhe1, &Puhe11, &Puhe2, &Puhe22, &Puhe3, &Puhe33, &Puhe4, &Puhe44}) l->setVisible(false);
+    for (Label* l :
+         {&menuLine1, &menuShadow1, &menuLine2, &menuShadow2, &menuLine3, &menuShadow3, &menuLine4, &menuShadow4})
+        l->setVisible(false);
     form.invalidate();
 }
 
@@ -34,7 +38,7 @@ void Game::CloseTalkMenu() {
     s.TalkChoice = 0;
 }
 
-bool Game::TalkMenuShown() const { return Puhe1.visible(); }
+bool Game::TalkMenuShown() const { return menuLine1.visible(); }
 
 void Game::TalkLoop(const TalkCaptions& captions, const std::function<void(int)>& exchange) {
     OpenTalkMenu(captions);

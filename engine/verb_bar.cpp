@@ -14,47 +14,47 @@ void Game::wirePressColour(Label& label, const std::function<void()>& action) {
 }
 
 void Game::wireHandlers() {
-    form.onMouseDown = [this](int button, int x, int y) { Form_MouseDown(button, x, y); };
-    form.onMouseMove = [this](int x, int y) { Form_MouseMove(x, y); };
-    form.onKeyDown = [this](int code, int shift) { Form_KeyDown(code, shift); };
-    Picture1.onMouseMove = [this](int, int) { form.setCursor(Cursor::Default); };
+    form.onMouseDown = [this](int button, int x, int y) { PlayAreaMouseDown(button, x, y); };
+    form.onMouseMove = [this](int x, int y) { PlayAreaMouseMove(x, y); };
+    form.onKeyDown = [this](int code, int shift) { HandleKey(code, shift); };
+    verbBar.onMouseMove = [this](int, int) { form.setCursor(Cursor::Default); };
 
-    wirePressColour(Ota, [this] { s.Verb = 1; });
-    wirePressColour(Katso, [this] { s.Verb = 2; });
-    wirePressColour(Kayta, [this] {
+    wirePressColour(otaButton, [this] { s.Verb = 1; });
+    wirePressColour(katsoButton, [this] { s.Verb = 2; });
+    wirePressColour(kaytaButton, [this] {
         s.Verb = 3;
         SetStatus("Valitse kohde hiiren vasemmalla napilla.");
     });
-    wirePressColour(Puhu, [this] { s.Verb = 4; });
-    wirePressColour(Apua, [this] { Apua_MouseDown(); });
-    wirePressColour(Tekstit, [] {});
-    wirePressColour(TAVARAT, [this] { TAVARAT_MouseDown(); });
-    Tekstit.onChange = [this] { Tekstit_Change(); };
+    wirePressColour(puhuButton, [this] { s.Verb = 4; });
+    wirePressColour(helpButton, [this] { HelpPressed(); });
+    wirePressColour(statusText, [] {});
+    wirePressColour(tavaratButton, [this] { TavaratPressed(); });
+    statusText.onChange = [this] { StatusTextChanged(); };
 
-    Label* lines[] = {&Puhe1, &Puhe2, &Puhe3, &Puhe4};
-    Label* shadows[] = {&Puhe11, &Puhe22, &Puhe33, &Puhe44};
+    Label* lines[] = {&menuLine1, &menuLine2, &menuLine3, &menuLine4};
+    Label* shadows[] = {&menuShadow1, &menuShadow2, &menuShadow3, &menuShadow4};
     for (int n = 0; n < 4; ++n) {
         lines[n]->onMouseDown = [this, n](int) { s.TalkChoice = n + 1; };
         lines[n]->onChange = [line = lines[n], shadow = shadows[n]] { shadow->setCaption(line->caption()); };
     }
-    Label7.onMouseDown = [this](int) { Label7_MouseDown(); };
+    selvaButton.onMouseDown = [this](int) { SelvaPressed(); };
 
-    Timer1.onTick = [this] { Vaihda(); };
-    Timer2.onTick = [this] { Animoi(); };
-    CoolT.onTick = [this] { CoolT_Timer(); };
-    Timer7.onTick = [this] { Timer7_Timer(); };
-    PuhuT.onTick = [this] {
+    walkTimer.onTick = [this] { TakeOneWalkStep(); };
+    animationTimer.onTick = [this] { AnimateFigures(); };
+    idleTimer.onTick = [this] { CountIdleTime(); };
+    flashTimer.onTick = [this] { FlashStatusText(); };
+    speechTimer.onTick = [this] {
         s.SpeechDone = 1;
-        PuhuT.setEnabled(false);
+        speechTimer.setEnabled(false);
     };
-    Timer3.onTick = [this] { s.PickUpTick = 1; };
-    Timer8.onTick = [this] { Timer8_Timer(); };
-    // Timer8 only matters while the panel is open and "SELVÄ" is not yet shown.
-    Timer8.wanted = [this] { return s.InventoryOpen == 1 && !(Label7.visible() && Label9.visible()); };
-    platform.music().onDone = [this] { MMControl1_Done(); };
+    gestureTimer.onTick = [this] { s.PickUpTick = 1; };
+    selvaTimer.onTick = [this] { ShowSelva(); };
+    // selvaTimer only matters while the panel is open and "SELVÄ" is not yet shown.
+    selvaTimer.wanted = [this] { return s.InventoryOpen == 1 && !(selvaButton.visible() && selvaShadow.visible()); };
+    platform.music().onDone = [this] { MusicTrackDone(); };
 }
 
-void Game::Form_MouseDown(int button, int x, int y) {
+void Game::PlayAreaMouseDown(int button, int x, int y) {
     s.SpeechDone = 1;
     s.IdleTicks = 0;
     s.CoolPose = 0;
@@ -74,24 +74,24 @@ void Game::Form_MouseDown(int button, int x, int y) {
     }
 }
 
-void Game::Form_MouseMove(int x, int y) {
+void Game::PlayAreaMouseMove(int x, int y) {
     s.PointerX = x;
     s.PointerY = y;
 }
 
-void Game::Tekstit_Change() {
-    TekstitBlack.setCaption(Tekstit.caption());
-    Timer7.setEnabled(true);
+void Game::StatusTextChanged() {
+    statusShadow.setCaption(statusText.caption());
+    flashTimer.setEnabled(true);
 }
 
-void Game::Timer7_Timer() {
+void Game::FlashStatusText() {
     if (s.FlashCount >= 3) s.FlashCount = 0;
     s.FlashCount += 1;
-    if (s.FlashCount == 1) Tekstit.setColor(kRed);
-    if (s.FlashCount == 2) Tekstit.setColor(kWhite);
-    if (s.FlashCount == 3) Timer7.setEnabled(false);
+    if (s.FlashCount == 1) statusText.setColor(kRed);
+    if (s.FlashCount == 2) statusText.setColor(kWhite);
+    if (s.FlashCount == 3) flashTimer.setEnabled(false);
 }
 
-void Game::Apua_MouseDown() { platform.showHelp(platform.programFolder() / "vempu.HLP"); }
+void Game::HelpPressed() { platform.showHelp(platform.programFolder() / "vempu.HLP"); }
 
 }  // namespace kol

@@ -28,15 +28,15 @@ void Game::StartWalkTo(int x) {
     if (x < walkingPoint) s.HeroFacing = 1;
     if (x > walkingPoint) s.HeroFacing = 2;
     s.WalkTargetX = x;
-    Timer1.setEnabled(true);
+    walkTimer.setEnabled(true);
     RefreshScreen();
 }
 
-void Game::Vaihda() {
+void Game::TakeOneWalkStep() {
     int walkingPoint = s.HeroX + 80;
     if (walkingPoint - 20 <= s.WalkTargetX && s.WalkTargetX <= walkingPoint + 20) {
-        Timer1.setEnabled(false);
-        Seis();
+        walkTimer.setEnabled(false);
+        StopWalking();
         return;
     }
     s.WalkStep += 1;
@@ -52,8 +52,8 @@ void Game::Vaihda() {
     if (atLimit) {
         s.PickUpPending = 0;
         s.Walking = 0;
-        Timer1.setEnabled(false);
-        Seis();
+        walkTimer.setEnabled(false);
+        StopWalking();
         return;
     }
     if (s.WalkStep > 6) s.WalkStep = 1;
@@ -63,7 +63,7 @@ void Game::Vaihda() {
     RefreshScreen();
 }
 
-void Game::Seis() {
+void Game::StopWalking() {
     if (s.PickUpPending == 1) PickUpObject();
     loadStandingFrame();
     RefreshScreen();
@@ -79,7 +79,7 @@ void Game::TakeWalk() {
     s.PickUpPending = 1;
     // The click's own walk may never have started (the verb became Ota after the click was
     // taken): start it here, or the wait below would never end.
-    if (!Timer1.enabled()) StartWalkTo(s.ObjectTargetX);
+    if (!walkTimer.enabled()) StartWalkTo(s.ObjectTargetX);
     WalkToObject();
     s.Walking = 1;
     do {
@@ -87,19 +87,19 @@ void Game::TakeWalk() {
     } while (s.Walking != 0);
 }
 
-void Game::Animoi() {
+void Game::AnimateFigures() {
     if (s.GameRunning != 1) return;
     s.AnimFrame += 1;
     if (s.AnimFrame > 4) s.AnimFrame = 1;
     for (int slot = 1; slot <= 4; ++slot) {
         if (s.SpriteVisible[slot] != 1) continue;
-        LoadPicture(PicMask[slot], s.SpriteMaskFrame[slot][s.AnimFrame]);
-        LoadPicture(PicSource[slot], s.SpriteSourceFrame[slot][s.AnimFrame]);
+        LoadPicture(spriteMasks[slot], s.SpriteMaskFrame[slot][s.AnimFrame]);
+        LoadPicture(spritePictures[slot], s.SpriteSourceFrame[slot][s.AnimFrame]);
     }
     ComposeAnimationFrame();
 }
 
-void Game::CoolT_Timer() {
+void Game::CountIdleTime() {
     s.IdleTicks += 1;
     if (s.IdleTicks == 10) s.CoolPose = 1;
 }

@@ -183,7 +183,7 @@ int loadOnce(const std::uint8_t* data, std::size_t size) {
     r.platform.queueAnswer(MsgAnswer::Yes);
     std::optional<int> entered;
     try {
-        g.Form_KeyDown(kKeyF3, 0);
+        g.HandleKey(kKeyF3, 0);
     } catch (const RoomChange& change) {
         entered = change.room;
     }
@@ -192,14 +192,14 @@ int loadOnce(const std::uint8_t* data, std::size_t size) {
     if (!expected) {
         check(notice == kRejected, "a rejected file gives the notice \"" + notice + "\"");
         check(formatSavedGame(g.s) == before && !g.s.Sprite3VisibleAssigned, "a rejected file changed the game");
-        check(!g.Picture1.visible() && !entered, "a rejected file showed the bar or entered a room");
+        check(!g.verbBar.visible() && !entered, "a rejected file showed the bar or entered a room");
         return 0;
     }
     check(notice == "Pelitilanne ladattu.", "an accepted file gives the notice \"" + notice + "\"");
     check(collectSavedValues(g.s) == *expected, "the game does not hold the file's values");
     const int room = (*expected)[0];
     check(entered == (room >= 0 && room <= 10 ? std::optional<int>(room) : std::nullopt), "the wrong room entered");
-    check(g.Picture1.visible() == (room > 0), "the bar's visibility does not follow the room");
+    check(g.verbBar.visible() == (room > 0), "the bar's visibility does not follow the room");
     checkRoundTrip(*expected);
     return 0;
 }

@@ -7,7 +7,7 @@ namespace {
 Form::Options aviMovieOptions() {
     Form::Options o;
     o.name = "AviMovie";
-    o.caption = AviMovie::kCaption;
+    o.caption = CutScenePlayer::kCaption;
     o.clientWidth = 794;
     o.clientHeight = 572;
     o.backColor = kBlack;
@@ -16,45 +16,45 @@ Form::Options aviMovieOptions() {
 
 }  // namespace
 
-AviMovie::AviMovie(Platform& platform)
-    : form(platform, aviMovieOptions()), MCI(platform.video(form, 104, 74, 320, 200)), platform_(platform) {
+CutScenePlayer::CutScenePlayer(Platform& platform)
+    : form(platform, aviMovieOptions()), clipView(platform.video(form, 104, 74, 320, 200)), platform_(platform) {
     form.onKeyDown = [this](int code, int) { KeyPressed = code; };
-    MCI.setVisible(true);
+    clipView.setVisible(true);
 }
 
-void AviMovie::Form_Load() {
+void CutScenePlayer::Open() {
     ScreenTwips screen = platform_.screenSize();
     form.move((screen.width - 11910) / 2, (screen.height - 8580) / 2);
 }
 
-void AviMovie::showInFront() {
+void CutScenePlayer::showInFront() {
     if (!loaded_) {
         loaded_ = true;
-        Form_Load();
+        Open();
     }
     form.show();
 }
 
-void AviMovie::playClip(const std::string& path) {
+void CutScenePlayer::playClip(const std::string& path) {
     showInFront();
-    MCI.setFileName(path);
-    MCI.command("open");
-    MCI.command("play");
+    clipView.setFileName(path);
+    clipView.command("open");
+    clipView.command("play");
     for (;;) {
         platform_.doEvents();
         if (KeyPressed != 0) {
             // Cut short: the clip stops, its sound too; nothing plays on behind the game.
-            MCI.command("stop");
+            clipView.command("stop");
             break;
         }
-        if (MCI.position() == MCI.length()) break;
+        if (clipView.position() == clipView.length()) break;
     }
     KeyPressed = 0;
 }
 
-void AviMovie::showPicture(const std::string& path) {
+void CutScenePlayer::showPicture(const std::string& path) {
     showInFront();
-    MCI.setVisible(false);
+    clipView.setVisible(false);
     Surface picture;
     platform_.loadPicture(picture, path);
     // The picture stays as the window's background until another replaces it.
@@ -67,43 +67,43 @@ void AviMovie::showPicture(const std::string& path) {
     KeyPressed = 0;
 }
 
-void AviMovie::rofodemo() {
+void CutScenePlayer::rofodemo() {
     playClip("valikuvat\\rofo.avi");
     Alkusanat();
 }
 
-void AviMovie::Alkusanat() {
+void CutScenePlayer::Alkusanat() {
     showPicture("valikuvat\\alku.bmp");
-    MCI.setVisible(true);
+    clipView.setVisible(true);
     AlkuDemo();
 }
 
-void AviMovie::AlkuDemo() {
+void CutScenePlayer::AlkuDemo() {
     playClip("valikuvat\\alkudemo.avi");
     showGameWindow();
 }
 
-void AviMovie::Kirjasto() {
+void CutScenePlayer::Kirjasto() {
     playClip("valikuvat\\kirjasto.avi");
     showGameWindow();
 }
 
-void AviMovie::PhotoDemo() {
+void CutScenePlayer::PhotoDemo() {
     playClip("valikuvat\\photo.avi");
     showGameWindow();
 }
 
-void AviMovie::Airport() {
+void CutScenePlayer::Airport() {
     playClip("valikuvat\\lentokentta.avi");
     showGameWindow();
 }
 
-void AviMovie::LoppuDemo() {
+void CutScenePlayer::LoppuDemo() {
     playClip("valikuvat\\loppudemo.avi");
     CreditsDemo();
 }
 
-void AviMovie::CreditsDemo() {
+void CutScenePlayer::CreditsDemo() {
     showPicture("background\\credits.bmp");
     throw ProgramEnd{0};
 }

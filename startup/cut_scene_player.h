@@ -10,11 +10,11 @@
 
 namespace kol {
 
-class AviMovie : public CutScenes {
+class CutScenePlayer : public CutScenes {
 public:
     static constexpr const char* kCaption = "Kolmurska - versio 0.9.2 beta.  Elokuva osuus";
 
-    explicit AviMovie(Platform& platform);
+    explicit CutScenePlayer(Platform& platform);
 
     // Brings the game window to the front; its first showing loads it (a new game).
     std::function<void()> showGameWindow;
@@ -28,15 +28,15 @@ public:
     void LoppuDemo() override;
     void CreditsDemo() override;
     void HaeCd() override {}
-    void Soundsit() { MusicOff = 1; }
+    void TurnMusicOff() { MusicOff = 1; }
 
     Form form;
-    VideoControl& MCI;
+    VideoControl& clipView;
     int KeyPressed = 0;
     int MusicOff = 0;
 
 private:
-    void Form_Load();
+    void Open();
     void showInFront();
     void playClip(const std::string& path);
     void showPicture(const std::string& path);

@@ -22,16 +22,16 @@ Form::Options launcherOptions() {
 
 }  // namespace
 
-Launcher::Launcher(Platform& platform, Game& game, AviMovie& movie)
+Launcher::Launcher(Platform& platform, Game& game, CutScenePlayer& movie)
     : form(platform, launcherOptions()),
-      Picture1(form, "Picture1", 0, 0, 320, 200, kDarkBlue),
+      verbBar(form, "Picture1", 0, 0, 320, 200, kDarkBlue),
       platform_(platform),
       game_(game),
       movie_(movie) {
-    loadTitlePicture(Picture1.picture());
+    loadTitlePicture(verbBar.picture());
 }
 
-void Launcher::Form_Load() {
+void Launcher::Open() {
     ScreenTwips screen = platform_.screenSize();
     form.move((screen.width - kWidthTwips) / 2, (screen.height - kHeightTwips) / 2);
     form.show();
@@ -45,8 +45,8 @@ void Launcher::Form_Load() {
         throw ProgramEnd{0};
     }
     if (platform_.messageBox("Haluatko tausta musiikit", MsgButtons::YesNo, false) != MsgAnswer::Yes) {
-        game_.Soundsit();
-        movie_.Soundsit();
+        game_.TurnMusicOff();
+        movie_.TurnMusicOff();
     }
     form.hide();
     movie_.rofodemo();

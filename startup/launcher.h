@@ -10,17 +10,17 @@ namespace kol {
 
 class Launcher {
 public:
-    Launcher(Platform& platform, Game& game, AviMovie& movie);
+    Launcher(Platform& platform, Game& game, CutScenePlayer& movie);
     // Runs the whole start-up; never returns in play (the program ends by ProgramEnd).
-    void Form_Load();
+    void Open();
 
     Form form;  // Form2
-    PictureBox Picture1;
+    PictureBox verbBar;
 
 private:
     Platform& platform_;
     Game& game_;
-    AviMovie& movie_;
+    CutScenePlayer& movie_;
 };
 
 }  // namespace kol

@@ -8,7 +8,7 @@
 namespace kol {
 
 int runKolmurska(Platform& platform, RandomSource& random, const std::function<void(Game&)>& gameMade) {
-    AviMovie movie(platform);
+    CutScenePlayer movie(platform);
     Game game(platform, worldRooms(), movie, random);
     if (gameMade) gameMade(game);
     bool gameLoaded = false;
@@ -18,11 +18,11 @@ int runKolmurska(Platform& platform, RandomSource& random, const std::function<v
             return;
         }
         gameLoaded = true;
-        game.Form_Load();
+        game.Open();
     };
     Launcher launcher(platform, game, movie);
     try {
-        launcher.Form_Load();
+        launcher.Open();
     } catch (const ProgramEnd& end) {
         return end.exitCode;
     }

@@ -12,7 +12,7 @@ constexpr Rect kBottomStrip{0, 470, 800, 500};
 void Airport(Game& g) {
     GameState& s = g.s;
     g.SetSpriteVisible(1, 0);
-    g.LoadPicture(g.PicBack, "background\\airport.bmp");
+    g.LoadPicture(g.roomPicture, "background\\airport.bmp");
     g.LoadHeroPicture("ANIM\\m0.BMP", "ANIM\\0.BMP");
     s.HeroVisible = 1;
     s.CurrentRoom = kRoomAirport;

@@ -34,8 +34,8 @@ void UseOnPoke(Game& g) {
 }
 
 void UseOnMachine(Game& g) {
-    g.ChooseItem();
-    g.NOPE();
+    g.WaitForItemChoice();
+    g.RefuseAtRandom();
     if (ItemWasChosen(g)) {
         AnswerItem(g, kMachineItems);
         if (g.s.SelectedItem == "kolikko") g.s.HasKolikko = 0;
@@ -45,7 +45,7 @@ void UseOnMachine(Game& g) {
 }
 
 void UseOnPoster(Game& g) {
-    g.ChooseItem();
+    g.WaitForItemChoice();
     if (ItemWasChosen(g)) g.SetStatus("No enpä käyttele!");
     g.RefreshScreen();
 }

@@ -23,7 +23,7 @@ void SetUpMap(Game& g) {
     GameState& s = g.s;
     s.CurrentRoom = kRoomKartta;
     g.SetStatus("Oikealla napilla liikutaan ja vasemmalla valitan toiminto ja kohde.");
-    g.LoadPicture(g.PicBack, s.DayTime == 1 ? "background\\kartta.bmp" : "background\\yökartta.bmp");
+    g.LoadPicture(g.roomPicture, s.DayTime == 1 ? "background\\kartta.bmp" : "background\\yökartta.bmp");
     g.HideSprites();
     s.HeroVisible = 0;
     g.ShowBar(false);

@@ -68,8 +68,8 @@ void PlaceStoneAndCamera(Game& g) {
         s.ObjectVisible[1] = 1;
         s.ObjectX[1] = 490;
         s.ObjectY[1] = 420;
-        g.LoadPicture(g.ObjectMask[1], "objects\\mkivi.bmp");
-        g.LoadPicture(g.ObjectPic[1], "objects\\kivi.bmp");
+        g.LoadPicture(g.floorObjectMasks[1], "objects\\mkivi.bmp");
+        g.LoadPicture(g.floorObjectPictures[1], "objects\\kivi.bmp");
     }
     // Frames 1, 2, 3, 2: the camera turns forth and back.
     if (s.CameraWatching == 1) {

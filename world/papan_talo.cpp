@@ -27,7 +27,7 @@ constexpr ItemLine kGrandmaItems[] = {
 };
 
 void UseItemOn(Game& g, const std::string& refusal, std::span<const ItemLine> answers) {
-    g.ChooseItem();
+    g.WaitForItemChoice();
     if (ItemWasChosen(g)) {
         g.SetStatus(refusal);
         AnswerItem(g, answers);

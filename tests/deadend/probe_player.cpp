@@ -21,7 +21,7 @@ void ProbePlayer::clickLabel(const Label& label) {
 
 void ProbePlayer::pressVerb(int verb) {
     Game& g = game();
-    const Label* verbs[] = {&g.Ota, &g.Katso, &g.Kayta, &g.Puhu};
+    const Label* verbs[] = {&g.otaButton, &g.katsoButton, &g.kaytaButton, &g.puhuButton};
     clickLabel(*verbs[verb - 1]);
 }
 
@@ -52,14 +52,14 @@ bool ProbePlayer::gameInFront() const { return session_.platform.frontForm() == 
 bool ProbePlayer::settled() const {
     if (ended()) return true;
     const Game& g = session_.game;
-    return gameInFront() && !g.Timer1.enabled() && !g.Timer3.enabled() && !g.PuhuT.enabled() && g.s.Walking == 0 &&
-           g.s.InventoryOpen == 0 && !menuShown();
+    return gameInFront() && !g.walkTimer.enabled() && !g.gestureTimer.enabled() && !g.speechTimer.enabled() &&
+           g.s.Walking == 0 && g.s.InventoryOpen == 0 && !menuShown();
 }
 
 bool ProbePlayer::exchangeOver() const {
     if (ended()) return true;
     const Game& g = session_.game;
-    return gameInFront() && (!menuShown() || (g.s.TalkChoice == 0 && !g.PuhuT.enabled()));
+    return gameInFront() && (!menuShown() || (g.s.TalkChoice == 0 && !g.speechTimer.enabled()));
 }
 
 }  // namespace kol::deadend

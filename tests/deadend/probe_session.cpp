@@ -60,7 +60,7 @@ ProbeSession::ProbeSession(const std::filesystem::path& programFolder, std::opti
       game(platform, rooms_, cutScenes, random) {
     platform.start([this] {
         running = this;
-        game.Form_Load();
+        game.Open();
     });
 }
 

@@ -32,7 +32,7 @@ public:
     void HaeCd() override { movie().HaeCd(); }
 
 private:
-    AviMovie& movie() {
+    CutScenePlayer& movie() {
         if (!movie_) {
             movie_.emplace(platform_);
             movie_->showGameWindow = showGameWindow_;
@@ -41,7 +41,7 @@ private:
     }
     Platform& platform_;
     std::function<void()> showGameWindow_;
-    std::optional<AviMovie> movie_;
+    std::optional<CutScenePlayer> movie_;
 };
 
 // The font library that every platform opens and closes is not safe to open or close from

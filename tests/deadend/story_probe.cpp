@@ -21,9 +21,9 @@ void takeAt(ProbePlayer& pl, const Action& a) {
 void useAt(ProbePlayer& pl, const Action& a) {
     pl.pressVerb(ProbePlayer::kKayta);
     pl.click(a.x, a.y);
-    pl.need([&] { return pl.s().InventoryOpen == 1 && pl.game().Label7.visible(); }, "the inventory panel");
+    pl.need([&] { return pl.s().InventoryOpen == 1 && pl.game().selvaButton.visible(); }, "the inventory panel");
     if (a.item.empty()) {
-        pl.clickLabel(pl.game().Label7);
+        pl.clickLabel(pl.game().selvaButton);
     } else {
         pl.clickItem(a.item);
     }
@@ -40,7 +40,7 @@ void talkAt(ProbePlayer& pl, const Action& a) {
 }
 
 void combine(ProbePlayer& pl, const Action& a) {
-    pl.clickLabel(pl.game().TAVARAT);
+    pl.clickLabel(pl.game().tavaratButton);
     pl.need([&] { return pl.s().InventoryOpen == 1 && pl.s().FirstPickDone == 0; }, "the panel for combining");
     pl.clickItem(a.item);
     pl.need([&] { return pl.s().FirstPickDone == 1; }, "the first pick");

@@ -133,7 +133,7 @@ TEST_P(BrokenHelp, ApuaSaysSoAndTheGameGoesOn) {
     damage(help, GetParam());
     startInRoom(1);
     queueAnswer(MsgAnswer::Ok);
-    clickLabel(game().Apua);
+    clickLabel(game().helpButton);
     ASSERT_EQ(h().messageBoxes().size(), 1u);
     EXPECT_NE(h().messageBoxes()[0].text.find("vempu.HLP"), std::string::npos) << h().messageBoxes()[0].text;
     EXPECT_TRUE(h().helpShown().empty());

@@ -8,7 +8,7 @@ using Bar = EngineTest;
 
 TEST_F(Bar, AVerbLabelIsRedWhileHeldAndChoosesTheVerbWithAnyButton) {
     start();
-    Label& katso = game().Katso;
+    Label& katso = game().katsoButton;
     int x = katso.formX() + 5, y = katso.formY() + 5;
     h().mouseDown(kRightButton, x, y);
     runFor(0);
@@ -27,10 +27,10 @@ TEST_F(Bar, OtaWalksAndReachesTheRoomWhileOtherVerbsOnlyReachTheRoom) {
     pressVerb(2);
     leftClick(350, 350);
     EXPECT_EQ(status(), "katsottu");
-    EXPECT_FALSE(game().Timer1.enabled()) << "Katso does not walk";
+    EXPECT_FALSE(game().walkTimer.enabled()) << "Katso does not walk";
     pressVerb(1);
     leftClick(350, 350);
-    EXPECT_TRUE(game().Timer1.enabled());
+    EXPECT_TRUE(game().walkTimer.enabled());
     EXPECT_EQ(s().WalkTargetX, 350);
     EXPECT_EQ(s().Walking, 1) << "and the room's take script runs";
 }
@@ -40,22 +40,22 @@ TEST_F(Bar, TheStatusTextFlashesOnceAndALineDuringTheFlashDoesNotRestartIt) {
     runFor(2000);  // the start's own flash is over
     pressVerb(3);
     std::int64_t t0 = h().nowMs();
-    EXPECT_EQ(game().Tekstit.color(), kWhite);
-    EXPECT_EQ(game().TekstitBlack.caption(), "Valitse kohde hiiren vasemmalla napilla.");
+    EXPECT_EQ(game().statusText.color(), kWhite);
+    EXPECT_EQ(game().statusShadow.caption(), "Valitse kohde hiiren vasemmalla napilla.");
     h().runUntil(t0 + 300);
-    EXPECT_EQ(game().Tekstit.color(), kRed);
+    EXPECT_EQ(game().statusText.color(), kRed);
     h().runUntil(t0 + 450);
     pressVerb(2);
     leftClick(350, 350);  // "katsottu" while the flash runs
     h().runUntil(t0 + 600);
-    EXPECT_EQ(game().Tekstit.color(), kWhite);
+    EXPECT_EQ(game().statusText.color(), kWhite);
     h().runUntil(t0 + 900);
-    EXPECT_FALSE(game().Timer7.enabled());
+    EXPECT_FALSE(game().flashTimer.enabled());
     EXPECT_EQ(s().FlashCount, 3);
     game().SetStatus("uusi");  // the game waits: safe to act for it here
     std::int64_t t1 = h().nowMs();
     h().runUntil(t1 + 300);
-    EXPECT_EQ(game().Tekstit.color(), kRed);
+    EXPECT_EQ(game().statusText.color(), kRed);
     EXPECT_EQ(s().FlashCount, 1);
 }
 
@@ -66,7 +66,7 @@ TEST_F(Bar, SpokenLinesKeepTheirTimeAndAPlayAreaPressCutsOnlyTheCurrentOne) {
     clickMenuLine(1);
     std::int64_t t0 = h().nowMs();
     ASSERT_EQ(status(), "A: yksi");
-    clickLabel(game().Tekstit);
+    clickLabel(game().statusText);
     h().runUntil(t0 + 300);
     EXPECT_EQ(status(), "A: yksi") << "a press on the bar does not end a line";
     leftClick(500, 450);
@@ -103,7 +103,7 @@ TEST_F(Bar, TheFarewellClosesTheMenuAndClicksMadeDuringTheTalkAreForgotten) {
 
 TEST_F(Bar, HelpWithoutAHelpFileTellsWhichFileAndTheGameGoesOn) {
     start();
-    clickLabel(game().Apua);
+    clickLabel(game().helpButton);
     EXPECT_TRUE(h().helpShown().empty());
     ASSERT_FALSE(h().messageBoxes().empty()) << "the test folder has no help file";
     EXPECT_NE(h().messageBoxes().back().text.find("vempu.HLP"), std::string::npos);

@@ -72,7 +72,7 @@ TEST_P(Combining, CommentsOnThePairAndAppliesItsEffect) {
     clickItem(c.first);
     clickItem(c.second);
     EXPECT_EQ(s().InventoryOpen, 0);
-    EXPECT_FALSE(game().Label7.visible());
+    EXPECT_FALSE(game().selvaButton.visible());
     if (c.line) {
         EXPECT_EQ(status(), c.line);
     } else {

@@ -37,7 +37,7 @@ TEST_F(Screen, TheBalloonComesAndGoesWithTheMenuInBothCompositions) {
     EXPECT_EQ(shownPixel(650, 50), kTestBalloon) << "drawn by the compositor";
     clickMenuLine(4);
     EXPECT_FALSE(game().TalkMenuShown());
-    EXPECT_FALSE(game().Puhe44.visible());
+    EXPECT_FALSE(game().menuShadow4.visible());
     runFor(250);
     EXPECT_EQ(shownPixel(650, 50), kTestBackground);
 }
@@ -48,11 +48,11 @@ TEST_F(Screen, ThePanelIsDrawnByTheAnimationTickAndRemovedByTheRoomsRedraw) {
     leftClick(350, 350);
     runFor(250);
     EXPECT_EQ(shownPixel(590, 440), kTestPanel);
-    EXPECT_TRUE(game().Label7.visible()) << "SELVÄ shows while the panel is open";
+    EXPECT_TRUE(game().selvaButton.visible()) << "SELVÄ shows while the panel is open";
     clickSelva();
     EXPECT_EQ(shownPixel(590, 440), kTestBackground);
-    EXPECT_FALSE(game().Label7.visible());
-    EXPECT_FALSE(game().Label9.visible());
+    EXPECT_FALSE(game().selvaButton.visible());
+    EXPECT_FALSE(game().selvaShadow.visible());
 }
 
 TEST_F(Screen, SunglassesComeOnTheTenthIdleTickAndOnlyAPlayAreaClickTakesThemOff) {
@@ -63,8 +63,8 @@ TEST_F(Screen, SunglassesComeOnTheTenthIdleTickAndOnlyAPlayAreaClickTakesThemOff
     EXPECT_EQ(s().CoolPose, 1);
     runFor(250);
     EXPECT_EQ(shownPixel(105, 105), kTestCool);
-    clickLabel(game().Tekstit);
-    clickLabel(game().Katso);
+    clickLabel(game().statusText);
+    clickLabel(game().katsoButton);
     EXPECT_EQ(s().CoolPose, 1) << "a press on the bar is not a click on the play area";
     leftClick(500, 450);
     EXPECT_EQ(s().CoolPose, 0);

@@ -7,7 +7,7 @@ namespace {
 
 using Walking = EngineTest;
 
-bool standing(Game& g) { return !g.Timer1.enabled(); }
+bool standing(Game& g) { return !g.walkTimer.enabled(); }
 
 struct WalkCase {
     int clickX;

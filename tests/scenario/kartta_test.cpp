@@ -20,13 +20,13 @@ class KarttaDestinations : public GameFixture, public ::testing::WithParamInterf
 TEST_P(KarttaDestinations, ClickUnderThePointerEntersTheRoom) {
     const Destination& c = GetParam();
     startInRoom(kRoomKartta, [&](GameState& s) { s.SentToLibrary = c.sentToLibrary; });
-    EXPECT_FALSE(game().Picture1.visible());
+    EXPECT_FALSE(game().verbBar.visible());
     moveTo(c.x, c.y);
     EXPECT_EQ(game().form.cursor(), c.room == kRoomKartta ? Cursor::Default : Cursor::UpArrow);
     leftClick(c.x, c.y);
     runFor(300);
     EXPECT_EQ(room(), c.room);
-    EXPECT_EQ(game().Picture1.visible(), c.room != kRoomKartta);
+    EXPECT_EQ(game().verbBar.visible(), c.room != kRoomKartta);
     EXPECT_EQ(s().ClickButton, 0);
 }
 

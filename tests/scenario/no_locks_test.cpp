@@ -71,8 +71,8 @@ protected:
     void expectNoWalkOrGesture() {
         EXPECT_EQ(s().Walking, 0);
         EXPECT_EQ(s().PickUpPending, 0);
-        EXPECT_FALSE(game().Timer1.enabled());
-        EXPECT_FALSE(game().Timer3.enabled());
+        EXPECT_FALSE(game().walkTimer.enabled());
+        EXPECT_FALSE(game().gestureTimer.enabled());
     }
 
     // Katso on two things of the room each gets its line within a few seconds.
@@ -95,7 +95,7 @@ protected:
         pressVerb(1);
         leftClick(kAmpX, kAmpY);
         const bool walking = gesture == Gesture::WalksOwn;
-        ASSERT_TRUE(waitFor([&] { return game().Timer3.enabled() && s().Walking == (walking ? 1 : 0); }, 5000));
+        ASSERT_TRUE(waitFor([&] { return game().gestureTimer.enabled() && s().Walking == (walking ? 1 : 0); }, 5000));
     }
 
     // Virtual time from the hero's arrival at the amplifier to the take's answer: the walk's
@@ -103,7 +103,7 @@ protected:
     std::int64_t timeOfBothGestures() {
         pressVerb(1);
         leftClick(kAmpX, kAmpY);
-        EXPECT_TRUE(waitFor([&] { return !game().Timer1.enabled(); }, 5000));
+        EXPECT_TRUE(waitFor([&] { return !game().walkTimer.enabled(); }, 5000));
         const std::int64_t arrived = h().nowMs();
         EXPECT_TRUE(waitFor([&] { return s().PickUpPending == 0; }, 10000));
         EXPECT_EQ(status(), kAmpTakeLine);
@@ -120,7 +120,7 @@ TEST_F(NoLocks, ALoadDuringTheWalksOwnGestureEndsTheWalkAndTheGesture) {
     expectNoWalkOrGesture();
     expectTheRoomAnswers();
     rightClick(500, 300);  // a walk of the player's own is taken too
-    EXPECT_TRUE(game().Timer1.enabled());
+    EXPECT_TRUE(game().walkTimer.enabled());
 }
 
 TEST_F(NoLocks, AWalkEndingDuringTheRoomsGestureDoesNotStartASecondOne) {
@@ -152,7 +152,7 @@ TEST_F(NoLocks, ALoadClosesTheDialogueMenuAndForgetsAChoiceMadeOnIt) {
     loadWithYes();
     EXPECT_EQ(room(), kRoomBackStage);
     EXPECT_FALSE(game().TalkMenuShown());
-    EXPECT_FALSE(game().Puhe11.visible());
+    EXPECT_FALSE(game().menuShadow1.visible());
     EXPECT_EQ(s().TalkChoice, 0);
     // Where the first line stood: a click on the band's room now, not a choice.
     clickMenuLine(1);
@@ -175,12 +175,12 @@ TEST_F(NoLocks, ALoadClosesTheInventoryPanelAndItsSelva) {
     startInRoom(kRoomPapanTalo, [](GameState& s) { giveItem(s, "kolikko"); });
     pressVerb(3);
     leftClick(kGrandmaX, kGrandmaY);
-    ASSERT_TRUE(waitFor([&] { return game().Label7.visible(); }, 1000));
+    ASSERT_TRUE(waitFor([&] { return game().selvaButton.visible(); }, 1000));
     loadWithYes();
     runFor(1000);
     EXPECT_EQ(s().InventoryOpen, 0);
-    EXPECT_FALSE(game().Label7.visible());
-    EXPECT_FALSE(game().Label9.visible());
+    EXPECT_FALSE(game().selvaButton.visible());
+    EXPECT_FALSE(game().selvaShadow.visible());
     clickItem("kolikko");
     EXPECT_EQ(s().ItemChosen, 0);
     expectTheRoomAnswers();
@@ -190,7 +190,7 @@ TEST_F(NoLocks, ALoadClosesTheInventoryPanelAndItsSelva) {
 TEST_F(NoLocks, ATakeWhoseWalkNeverStartedStartsItsOwnWalk) {
     startInRoom(kRoomBackStage);
     pressVerb(2);
-    const Label& ota = game().Ota;
+    const Label& ota = game().otaButton;
     h().click(kLeftButton, kAmpX, kAmpY);
     h().click(kLeftButton, ota.formX() + ota.width() / 2, ota.formY() + ota.height() / 2);
     runFor(0);
@@ -228,7 +228,7 @@ TEST_F(NoLocks, OverTheBarThePointerIsTheDefaultArrowAfterLeavingThroughAnExit) 
     moveTo(60, 300);  // the way out
     runFor(300);
     EXPECT_EQ(InputRouter::shownCursor(game().form), Cursor::UpArrow);
-    const Label& tavarat = game().TAVARAT;
+    const Label& tavarat = game().tavaratButton;
     for (const auto& [x, y] : {std::pair{60, 505}, std::pair{400, 590}, std::pair{tavarat.formX() + 2, tavarat.formY() + 2}}) {
         moveTo(x, y);
         runFor(1000);  // the room's passes go on meanwhile

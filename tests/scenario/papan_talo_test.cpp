@@ -172,8 +172,8 @@ TEST_F(PapanTaloTest, OnlyGreetingGrandmaOpensTheWayOut) {
 TEST_F(PapanTaloTest, FarewellClosesTheMenuWithoutALine) {
     startInRoom(kRoomPapanTalo);
     openTalk(kGrandpaX, kGrandpaY);
-    EXPECT_EQ(game().Puhe1.caption(), "Terve pappa.");
-    EXPECT_EQ(game().Puhe4.caption(), "Se on moro!");
+    EXPECT_EQ(game().menuLine1.caption(), "Terve pappa.");
+    EXPECT_EQ(game().menuLine4.caption(), "Se on moro!");
     std::size_t shown = statusLines().size();
     clickMenuLine(4);
     runFor(300);
@@ -188,7 +188,7 @@ TEST_F(PapanTaloTest, TheNewTeethSendTheHeroToTheLibrary) {
         s.TalkedToGrandma = 1;
     });
     openTalk(kGrandpaX, kGrandpaY);
-    EXPECT_EQ(game().Puhe1.caption(), "Mulla on sulle uudet hampaat.");
+    EXPECT_EQ(game().menuLine1.caption(), "Mulla on sulle uudet hampaat.");
     clickMenuLine(1);
     ASSERT_TRUE(waitFor([&] { return room() == kRoomKartta; }, 60000));
     EXPECT_TRUE(saw("Sinä: Mulla on sulle uudet hampaat."));

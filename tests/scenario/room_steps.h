@@ -51,7 +51,7 @@ protected:
     void useItemOn(int x, int y, const std::string& item) {
         pressVerb(3);
         leftClick(x, y);
-        ASSERT_TRUE(waitFor([&] { return game().Label7.visible(); }, 1000)) << "the panel did not open";
+        ASSERT_TRUE(waitFor([&] { return game().selvaButton.visible(); }, 1000)) << "the panel did not open";
         if (item.empty()) {
             clickSelva();
         } else {
@@ -84,7 +84,7 @@ protected:
     std::vector<Said> choose(int line) {
         std::size_t from = statusLines().size();
         clickMenuLine(line);
-        auto over = [&] { return s().TalkChoice == 0 && !game().PuhuT.enabled() && s().SpeechDone == 0; };
+        auto over = [&] { return s().TalkChoice == 0 && !game().speechTimer.enabled() && s().SpeechDone == 0; };
         EXPECT_TRUE(waitFor(over, 60000)) << "exchange " << line << " did not end";
         std::vector<Said> said = saidSince(from, h().nowMs());
         runFor(100);

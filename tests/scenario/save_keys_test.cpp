@@ -108,13 +108,13 @@ TEST_F(SaveKeys, ANightSaveLoadsIntoTheMapByNightWithTheBarHidden) {
         s.NerdAwake = 0;
     });
     startInRoom(kRoomPapanTalo);
-    ASSERT_TRUE(game().Picture1.visible());
+    ASSERT_TRUE(game().verbBar.visible());
     loadWithYes();
     EXPECT_EQ(boxTexts(h()), (std::vector<std::string>{kLoadQuestion, "Pelitilanne ladattu."}));
     EXPECT_EQ(room(), kRoomKartta);
     EXPECT_EQ(s().DayTime, 0);
     EXPECT_EQ(s().HasCd, 1);
-    EXPECT_FALSE(game().Picture1.visible()) << "the bar";
+    EXPECT_FALSE(game().verbBar.visible()) << "the bar";
     // Where the two map pictures differ, the window shows the night one.
     Surface day, night;
     ASSERT_TRUE(h().loadPicture(day, "background\\kartta.bmp"));

@@ -39,7 +39,7 @@ TEST_P(SpokenScene, ShowsEachLineForItsTime) {
         from = statusLines().size();
         leftClick(c.x, c.y);
     }
-    auto over = [&] { return c.over(s()) && !game().PuhuT.enabled() && s().SpeechDone == 0; };
+    auto over = [&] { return c.over(s()) && !game().speechTimer.enabled() && s().SpeechDone == 0; };
     ASSERT_TRUE(waitFor(over, 60000)) << "the scene did not end";
     EXPECT_EQ(saidSince(from, h().nowMs()), c.said);
 }

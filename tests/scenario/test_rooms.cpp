@@ -12,7 +12,7 @@ void enterCommon(Game& g, int room) {
     GameState& s = g.s;
     s.CurrentRoom = room;
     s.HeroVisible = 1;
-    g.LoadPicture(g.PicBack, "background\\test.bmp");
+    g.LoadPicture(g.roomPicture, "background\\test.bmp");
     g.LoadHeroPicture("anim\\m0.bmp", "anim\\0.bmp");
     s.HeroX = 100;
     s.HeroY = 100;
@@ -39,7 +39,7 @@ void thingResponses(Game& g) {
     }
     if (s.Verb == 2) LookAt(g, "katsottu");
     if (s.Verb == 3) {
-        g.ChooseItem();
+        g.WaitForItemChoice();
         if (ItemWasChosen(g)) g.SetStatus("käytetty " + s.SelectedItem);
         g.RefreshScreen();
     }

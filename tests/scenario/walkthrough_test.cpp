@@ -93,7 +93,7 @@ protected:
     // between: the load brings back every saved value and the same room.
     void saveAndLoadHere() {
         StoryRun& r = *run_;
-        r.need([&] { return r.s().Walking == 0 && !r.game().Timer1.enabled(); }, "the hero standing still");
+        r.need([&] { return r.s().Walking == 0 && !r.game().walkTimer.enabled(); }, "the hero standing still");
         SavedValues before = collectSavedValues(r.s());
         const std::size_t shown = r.platform().messageBoxes().size();
         r.platform().queueAnswer(MsgAnswer::Yes);

@@ -28,11 +28,11 @@ const char* onOff(bool on) { return on ? "on" : "off"; }
 std::string stateText(const Game& g) {
     const GameState& s = g.s;
     return "Walking=" + std::to_string(s.Walking) + " PickUpPending=" + std::to_string(s.PickUpPending) +
-           " PickUpTick=" + std::to_string(s.PickUpTick) + ", timers: walk " + onOff(g.Timer1.enabled()) +
-           ", gesture " + onOff(g.Timer3.enabled()) + ", speech " + onOff(g.PuhuT.enabled()) + "; menu " +
-           (g.TalkMenuShown() ? "shown" : "hidden") + ", InventoryOpen=" + std::to_string(s.InventoryOpen) +
-           ", bar " + (g.Picture1.visible() ? "shown" : "hidden") + ", verb " + std::to_string(s.Verb) +
-           ", status \"" + g.Status() + "\"";
+           " PickUpTick=" + std::to_string(s.PickUpTick) + ", timers: walk " + onOff(g.walkTimer.enabled()) +
+           ", gesture " + onOff(g.gestureTimer.enabled()) + ", speech " + onOff(g.speechTimer.enabled()) + "; menu " +
+           (g.TalkMenuShown() ? "shown" : "hidden") + ", InventoryOpen=" + std::to_string(s.InventoryOpen) + ", bar " +
+           (g.verbBar.visible() ? "shown" : "hidden") + ", verb " + std::to_string(s.Verb) + ", status \"" +
+           g.Status() + "\"";
 }
 
 void clickLabel(SoakPlatform& p, const Label& label) {
@@ -57,8 +57,9 @@ std::string LivenessProbe::check(SoakSession& session) {
     std::string obstacle = "nothing could be tried";
     // A player lets the hero finish a walk or a gesture before clicking, but not for ever: a
     // timer left running where nothing waits for it keeps nobody from playing.
-    p.runUntil([&] { return p.finished() || (!session.game.Timer1.enabled() && !session.game.Timer3.enabled()); },
-               kHeroFinishesMs);
+    p.runUntil(
+        [&] { return p.finished() || (!session.game.walkTimer.enabled() && !session.game.gestureTimer.enabled()); },
+        kHeroFinishesMs);
     while (!p.finished() && p.nowMs() < deadline) {
         if (getControlBack(session, deadline, obstacle)) continue;
         if (probeClick(session, deadline, obstacle)) return {};
@@ -85,16 +86,16 @@ bool LivenessProbe::getControlBack(SoakSession& session, std::int64_t deadline, 
         obstacle = "the cut-scene window stayed in front";
         p.key(kKeyReturn);
         runUntil([&] { return p.frontForm() != &session.movie.form; }, 1000);
-    } else if (g.PuhuT.enabled()) {
+    } else if (g.speechTimer.enabled()) {
         obstacle = "a spoken line never ended";
-        runUntil([&] { return !g.PuhuT.enabled(); });
+        runUntil([&] { return !g.speechTimer.enabled(); });
     } else if (g.s.InventoryOpen == 1) {
         obstacle = "the panel stayed open after SELVÄ";
-        if (g.Label7.showing()) clickLabel(p, g.Label7);
+        if (g.selvaButton.showing()) clickLabel(p, g.selvaButton);
         runUntil([&] { return g.s.InventoryOpen != 1; }, kClickAgainMs);
     } else if (g.TalkMenuShown()) {
         obstacle = "the dialogue menu stayed shown after its last line was chosen";
-        clickLabel(p, g.Puhe4);
+        clickLabel(p, g.menuLine4);
         runUntil([&] { return !g.TalkMenuShown(); }, kClickAgainMs);
     } else {
         return false;
@@ -112,11 +113,11 @@ bool LivenessProbe::probeClick(SoakSession& session, std::int64_t deadline, std:
     const long bugsBefore = p.boxCounts().bugs;
     std::function<bool()> answered;
     std::string tried;
-    if (!spots.empty() && g.Picture1.visible()) {
+    if (!spots.empty() && g.verbBar.visible()) {
         const Spot& spot = *spots[std::size_t(probes_) % spots.size()];
         // KÄYTÄ first puts its prompt in the status text, so the line can only come from this click.
-        clickLabel(p, g.Kayta);
-        clickLabel(p, g.Katso);
+        clickLabel(p, g.kaytaButton);
+        clickLabel(p, g.katsoButton);
         const Point point = middle(spot.area);
         p.click(kLeftButton, point.x, point.y);
         tried = "KATSO on " + std::string(spot.name);

@@ -59,9 +59,9 @@ void RandomPlayer::act(Game& g, SoakPlatform& p) {
     if (g.s.InventoryOpen == 1 && chance(0.6)) return usePanel(g, p);
     using A = Action;
     static constexpr Weighted<Action> kActions[] = {
-        {A::Walk, 15},     {A::Click, 25},    {A::Spot, 10}, {A::Move, 8},  {A::Verb, 15},
-        {A::Tavarat, 3},   {A::Apua, 1},      {A::OtherKey, 2}, {A::Save, 2}, {A::Load, 3},
-        {A::Quit, 1},      {A::VerbsAroundClick, 2}, {A::Moment, 8}, {A::Nothing, 8},
+        {A::Walk, 15},  {A::Click, 25},   {A::Spot, 10}, {A::Move, 8}, {A::Verb, 15}, {A::Tavarat, 3},
+        {A::Help, 1},   {A::OtherKey, 2}, {A::Save, 2},  {A::Load, 3}, {A::Quit, 1},  {A::VerbsAroundClick, 2},
+        {A::Moment, 8}, {A::Nothing, 8},
     };
     doAction(g, p, pickWeighted(kActions, rng_));
 }
@@ -77,8 +77,8 @@ void RandomPlayer::doAction(Game& g, SoakPlatform& p, Action action) {
             clickVerb(g, p, verb, eitherButton());
             break;
         }
-        case Action::Tavarat: clickLabel(p, g.TAVARAT, eitherButton()); break;
-        case Action::Apua: clickLabel(p, g.Apua); break;
+        case Action::Tavarat: clickLabel(p, g.tavaratButton, eitherButton()); break;
+        case Action::Help: clickLabel(p, g.helpButton); break;
         case Action::OtherKey: pressOtherKey(p); break;
         case Action::Save: save(p); break;
         case Action::Load: load(p); break;
@@ -116,11 +116,11 @@ void RandomPlayer::waitForMoment(Game& g, SoakPlatform& p) {
 
 bool RandomPlayer::holds(const Game& g, Moment moment) {
     switch (moment) {
-        case Moment::Walk: return g.Timer1.enabled();
+        case Moment::Walk: return g.walkTimer.enabled();
         // The walk's own gesture runs while the walk still counts as running.
-        case Moment::WalksGesture: return g.Timer3.enabled() && g.s.Walking == 1;
-        case Moment::RoomsGesture: return g.Timer3.enabled() && g.s.Walking == 0;
-        case Moment::Speech: return g.PuhuT.enabled();
+        case Moment::WalksGesture: return g.gestureTimer.enabled() && g.s.Walking == 1;
+        case Moment::RoomsGesture: return g.gestureTimer.enabled() && g.s.Walking == 0;
+        case Moment::Speech: return g.speechTimer.enabled();
         case Moment::Menu: return g.TalkMenuShown();
         case Moment::Panel: return g.s.InventoryOpen == 1;
     }
@@ -140,7 +140,7 @@ void RandomPlayer::startTowards(Game& g, SoakPlatform& p, Moment moment) {
         case Moment::Speech:
             clickVerb(g, p, 4);
             clickSpot(g, p);
-            if (p.runUntil([&] { return p.finished() || g.TalkMenuShown() || g.PuhuT.enabled(); }, 1000) &&
+            if (p.runUntil([&] { return p.finished() || g.TalkMenuShown() || g.speechTimer.enabled(); }, 1000) &&
                 g.TalkMenuShown())
                 clickLabel(p, *g.menuLines()[std::size_t(1 + below(3))]);
             break;
@@ -189,7 +189,7 @@ void RandomPlayer::clickLabel(SoakPlatform& p, const Label& label, int button) {
 }
 
 void RandomPlayer::clickVerb(Game& g, SoakPlatform& p, int verb, int button) {
-    const std::array<const Label*, 4> verbs = {&g.Ota, &g.Katso, &g.Kayta, &g.Puhu};
+    const std::array<const Label*, 4> verbs = {&g.otaButton, &g.katsoButton, &g.kaytaButton, &g.puhuButton};
     clickLabel(p, *verbs[std::size_t(verb - 1)], button);
 }
 
@@ -225,7 +225,7 @@ void RandomPlayer::rightClickNearHero(Game& g, SoakPlatform& p) {
 void RandomPlayer::verbsAroundClick(Game& g, SoakPlatform& p) {
     clickVerb(g, p, 2 + below(3));
     clickSpot(g, p);
-    clickLabel(p, g.Ota);
+    clickLabel(p, g.otaButton);
 }
 
 void RandomPlayer::answerMenu(Game& g, SoakPlatform& p) {
@@ -234,7 +234,7 @@ void RandomPlayer::answerMenu(Game& g, SoakPlatform& p) {
 }
 
 void RandomPlayer::usePanel(Game& g, SoakPlatform& p) {
-    if (chance(0.2)) return clickLabel(p, g.Label7);  // "SELVÄ", when it shows
+    if (chance(0.2)) return clickLabel(p, g.selvaButton);  // "SELVÄ", when it shows
     const ItemRow& row = kItems[std::size_t(below(int(kItems.size())))];
     const int x = (row.cell.left + row.cell.right) / 2, y = (row.cell.top + row.cell.bottom) / 2;
     p.click(kLeftButton, x, y);

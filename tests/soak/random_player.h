@@ -32,7 +32,20 @@ public:
 
 private:
     enum class Action {
-        Walk, Click, Spot, Move, Verb, Tavarat, Apua, OtherKey, Save, Load, Quit, VerbsAroundClick, Moment, Nothing
+        Walk,
+        Click,
+        Spot,
+        Move,
+        Verb,
+        Tavarat,
+        Help,
+        OtherKey,
+        Save,
+        Load,
+        Quit,
+        VerbsAroundClick,
+        Moment,
+        Nothing
     };
     enum class Moment { Walk, WalksGesture, RoomsGesture, Speech, Menu, Panel };
 

@@ -32,7 +32,7 @@ SoakSession::SoakSession(const std::filesystem::path& programFolder, std::uint64
 void SoakSession::start() {
     platform.start([this] {
         platform.markStackBase();
-        game.Form_Load();
+        game.Open();
     });
 }
 

@@ -33,7 +33,7 @@ public:
 
     SoakPlatform platform;
     SeededRandom random;
-    AviMovie movie;
+    CutScenePlayer movie;
     Game game;
 };
 

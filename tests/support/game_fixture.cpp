@@ -41,7 +41,7 @@ GameFixture::GameFixture() : programFolder_(makeProgramFolder()) {
     config.echoMediaErrors = false;
     platform_ = std::make_unique<HeadlessPlatform>(config);
     random_ = std::make_unique<SequenceRandom>(std::vector<double>{0.0});
-    movie_ = std::make_unique<AviMovie>(*platform_);
+    movie_ = std::make_unique<CutScenePlayer>(*platform_);
     cutScenes_ = std::make_unique<RecordingCutScenes>(*movie_);
 }
 
@@ -79,13 +79,13 @@ void GameFixture::startWithRooms(const RoomTable& rooms, int room, const std::fu
     setup_ = setup;
     game_ = std::make_unique<Game>(*platform_, rooms_, *cutScenes_, *random_);
     movie_->showGameWindow = [this] { game_->form.show(); };
-    auto gameChange = game_->Tekstit.onChange;
-    game_->Tekstit.onChange = [this, gameChange] {
-        statusLines_.push_back(game_->Tekstit.caption());
+    auto gameChange = game_->statusText.onChange;
+    game_->statusText.onChange = [this, gameChange] {
+        statusLines_.push_back(game_->statusText.caption());
         statusTimes_.push_back(platform_->nowMs());
         gameChange();
     };
-    platform_->start([this] { game_->Form_Load(); });
+    platform_->start([this] { game_->Open(); });
     ASSERT_FALSE(platform_->failure());
 }
 
@@ -107,7 +107,7 @@ bool GameFixture::waitFor(const std::function<bool()>& pred, std::int64_t maxMs)
 }
 
 void GameFixture::pressVerb(int verb) {
-    Label* labels[] = {&game_->Ota, &game_->Katso, &game_->Kayta, &game_->Puhu};
+    Label* labels[] = {&game_->otaButton, &game_->katsoButton, &game_->kaytaButton, &game_->puhuButton};
     clickLabel(*labels[verb - 1]);
 }
 
@@ -142,9 +142,9 @@ void GameFixture::clickItem(const std::string& key) {
     ADD_FAILURE() << "no item " << key;
 }
 
-void GameFixture::clickSelva() { clickLabel(game_->Label7); }
+void GameFixture::clickSelva() { clickLabel(game_->selvaButton); }
 
-void GameFixture::pressTavarat() { clickLabel(game_->TAVARAT); }
+void GameFixture::pressTavarat() { clickLabel(game_->tavaratButton); }
 
 void GameFixture::pressKey(int code) {
     platform_->key(code);

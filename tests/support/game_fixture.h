@@ -75,7 +75,7 @@ protected:
     std::filesystem::path programFolder_;
     std::unique_ptr<HeadlessPlatform> platform_;
     std::unique_ptr<SequenceRandom> random_;
-    std::unique_ptr<AviMovie> movie_;
+    std::unique_ptr<CutScenePlayer> movie_;
     std::unique_ptr<class RecordingCutScenes> cutScenes_;
     std::unique_ptr<Game> game_;
     std::vector<std::string> statusLines_;

@@ -36,7 +36,7 @@ bool StoryRun::gameInFront() const {
 
 bool StoryRun::cutSceneInFront() const {
     const Form* front = platform_->frontForm();
-    return front != nullptr && front->caption() == AviMovie::kCaption;
+    return front != nullptr && front->caption() == CutScenePlayer::kCaption;
 }
 
 bool StoryRun::pictureShown() const {
@@ -65,11 +65,11 @@ void StoryRun::clickLabel(const Label& label) {
 
 void StoryRun::pressVerb(int verb) {
     Game& g = game();
-    const Label* labels[] = {&g.Ota, &g.Katso, &g.Kayta, &g.Puhu};
+    const Label* labels[] = {&g.otaButton, &g.katsoButton, &g.kaytaButton, &g.puhuButton};
     clickLabel(*labels[verb - 1]);
 }
 
-void StoryRun::pressTavarat() { clickLabel(game().TAVARAT); }
+void StoryRun::pressTavarat() { clickLabel(game().tavaratButton); }
 
 void StoryRun::clickItem(std::string_view key) {
     for (const ItemRow& row : kItems) {

@@ -71,7 +71,7 @@ void combine(StoryRun& r, std::string_view first, std::string_view second) {
 }
 
 bool exchangeOver(const StoryRun& r) { return r.s().TalkChoice == 0 && r.status().empty(); }
-bool lineSpoken(const StoryRun& r) { return r.s().SpeechDone == 0 && r.game().PuhuT.enabled(); }
+bool lineSpoken(const StoryRun& r) { return r.s().SpeechDone == 0 && r.game().speechTimer.enabled(); }
 
 // Listens until `over` holds, cutting every spoken line short with a click on the picture, as
 // an impatient player does.
@@ -93,7 +93,7 @@ void say(StoryRun& r, int n, const std::function<bool(const StoryRun&)>& over) {
 
 bool in(const StoryRun& r, int room) { return r.gameInFront() && r.s().CurrentRoom == room; }
 bool panelClosed(const StoryRun& r) { return r.s().InventoryOpen == 0; }
-bool heroStands(const StoryRun& r) { return r.s().Walking == 0 && !r.game().Timer1.enabled(); }
+bool heroStands(const StoryRun& r) { return r.s().Walking == 0 && !r.game().walkTimer.enabled(); }
 bool playing(const StoryRun& r, const char* clip) {
     return r.cutSceneInFront() && !r.pictureShown() && r.lastClip() == clip;
 }
