@@ -1,0 +1,26 @@
+#pragma once
+// How the game reaches the player's screen and speakers: none of it changes what is drawn on
+// the game's own 794 x 572 screen, only how that screen is shown and heard.
+namespace kol {
+
+// How the logical screen fills a window larger or smaller than itself.
+enum class ScaleMode {
+    Fit,      // as large as fits with the aspect kept, black bars elsewhere
+    Integer,  // the largest whole factor that fits (pixel-perfect), never below 1
+    Stretch,  // the whole window, aspect not kept
+};
+
+// How pixels are sampled when scaled.
+enum class ScaleFilter { Nearest, Linear };
+
+struct ShellSettings {
+    bool fullscreen = false;
+    ScaleMode scale = ScaleMode::Fit;
+    ScaleFilter filter = ScaleFilter::Nearest;
+    bool muted = false;
+    int volume = 100;  // 0 … 100
+    // Sound and the game's clock pause while the window is minimised or loses focus.
+    bool pauseWhenInactive = true;
+};
+
+}  // namespace kol
