@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "engine/game.h"
-#include "engine/items.h"
 #include "engine/random_source.h"
 #include "platform/headless/headless_platform.h"
 #include "startup/cut_scene_player.h"
-#include "world/rooms.h"
+#include "world/items.h"
+#include "world/world.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ using namespace kol;
 class BusyFrame {
 public:
     BusyFrame()
-        : platform_(config()), random_({0.0}), movie_(platform_), game_(platform_, worldRooms(), movie_, random_) {
+        : platform_(config()), random_({0.0}), movie_(platform_), game_(platform_, gameWorld(), movie_, random_) {
         Game& g = game_;
         GameState& s = g.s;
         s.GameRunning = 1;

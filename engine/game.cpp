@@ -1,5 +1,9 @@
 #include "engine/game.h"
 
+#include <stdexcept>
+
+#include "engine/world.h"
+
 namespace kol {
 
 namespace {
@@ -18,7 +22,7 @@ constexpr Color kMenuShadow{91, 85, 72};
 
 }  // namespace
 
-Game::Game(Platform& p, const RoomTable& rooms, CutScenes& cuts, RandomSource& rnd)
+Game::Game(Platform& p, const World& world, CutScenes& cuts, RandomSource& rnd)
     : platform(p),
       cutScenes(cuts),
       random(rnd),
@@ -55,7 +59,7 @@ Game::Game(Platform& p, const RoomTable& rooms, CutScenes& cuts, RandomSource& r
       speechTimer(p, "PuhuT", 1000, false),
       gestureTimer(p, "Timer3", 1000, false),
       selvaTimer(p, "Timer8", 1, false),
-      rooms_(rooms) {
+      world_(world) {
     buildControls();
     wireHandlers();
 }
@@ -115,16 +119,22 @@ void Game::NewGame() {
     s.DayTime = 1;
     s.HasPurkka = 1;
     s.KiviOnFloor = 1;
-    RunRooms(kRoomPapanTalo);
+    RunRooms(world_.firstRoom);
 }
 
 void Game::EnterRoom(int room) { throw RoomChange{room}; }
+
+RoomProc Game::roomProcedure(int room) const {
+    const auto index = static_cast<std::size_t>(room);
+    if (index >= world_.rooms.size()) throw std::out_of_range("no room " + std::to_string(room));
+    return world_.rooms[index];
+}
 
 void Game::RunRooms(int firstRoom) {
     int room = firstRoom;
     for (;;) {
         try {
-            rooms_.at(static_cast<std::size_t>(room))(*this);
+            roomProcedure(room)(*this);
             // A room procedure never returns in play; treat a return as staying put.
         } catch (const RoomChange& change) {
             room = change.room;

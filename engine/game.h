@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "platform/surface.h"
 #include "platform/toolkit.h"
+#include "engine/geometry.h"
 
 namespace kol {
 
@@ -36,25 +37,8 @@ public:
 };
 
 using RoomProc = void (*)(Game&);
-using RoomTable = std::array<RoomProc, 11>;
 
-constexpr int kRoomKartta = 0;
-constexpr int kRoomPapanTalo = 1;
-constexpr int kRoomHammasLekuri = 2;
-constexpr int kRoomBSEntertance = 3;
-constexpr int kRoomPiha = 4;
-constexpr int kRoomBackStage = 5;
-constexpr int kRoomAirport = 6;
-constexpr int kRoomPortaat = 7;
-constexpr int kRoomOdotusSali = 8;
-constexpr int kRoomLuola = 9;
-constexpr int kRoomArkisto = 10;
-
-// A hotspot: a point is inside when left < x < right and top < y < bottom.
-struct Rect {
-    int left, top, right, bottom;
-    bool contains(int x, int y) const { return left < x && x < right && top < y && y < bottom; }
-};
+struct World;
 
 // The four captions of a dialogue menu.
 using TalkCaptions = std::array<std::string, 4>;
@@ -65,7 +49,8 @@ public:
     static constexpr int kClientHeight = 572;
     static constexpr const char* kCaption = "Kolmurska - versio 0.9.2 beta.";
 
-    Game(Platform& platform, const RoomTable& rooms, CutScenes& cutScenes, RandomSource& random);
+    // The world must outlive the game window.
+    Game(Platform& platform, const World& world, CutScenes& cutScenes, RandomSource& random);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
     ~Game();
@@ -201,7 +186,8 @@ private:
     void DrawTalkBalloon();
     void loadHeroFrame(const std::string& base);  // "anim\1" → picture and its "m" mask
     void loadStandingFrame();
-    const RoomTable& rooms_;
+    RoomProc roomProcedure(int room) const;  // throws std::out_of_range for no room
+    const World& world_;
     bool gestureRunning_ = false;
 };
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "engine/item_key.h"
+
 namespace kol {
 
 struct GameState {
@@ -43,7 +45,7 @@ struct GameState {
 
     // Inventory
     int InventoryOpen = 0;
-    std::string SelectedItem;
+    ItemKey SelectedItem;
     int ItemChosen = 0;
     int PanelDismissed = 0;
     int FirstPickDone = 0;
@@ -69,9 +71,10 @@ struct GameState {
     std::array<int, 5> SpriteVisible{};
     std::array<int, 5> SpriteX{};
     std::array<int, 5> SpriteY{};
-    // [slot 1..4][frame 1..4]
-    std::array<std::array<std::string, 5>, 5> SpriteMaskFrame{};
-    std::array<std::array<std::string, 5>, 5> SpriteSourceFrame{};
+    // [slot 1..4][frame 1..4]. Without {}: the names start empty all the same, and clang 14
+    // crashes on this class's default constructor when these two are value-initialised.
+    std::array<std::array<std::string, 5>, 5> SpriteMaskFrame;
+    std::array<std::array<std::string, 5>, 5> SpriteSourceFrame;
     int AnimFrame = 0;
     // Sprite slot 3's visibility is written as an empty line in the saved game until a
     // room first gives it a value in this run.

@@ -2,15 +2,16 @@
 // pick-up gesture.
 #include "engine/game.h"
 #include "engine/items.h"
+#include "engine/world.h"
 
 namespace kol {
 
 void Game::TakeItemUnderClick() {
     SetStatus("Valitse tavara hiiren vasemmalla napilla");
-    const ItemRow* row = itemUnderClick(s);
+    const ItemRow* row = itemUnderClick(s, world_.items);
     if (row == nullptr) return;
     s.InventoryOpen = 0;
-    s.SelectedItem = std::string(row->key);
+    s.SelectedItem = row->key;
     HideSelva();
     s.ItemChosen = 1;
     SetStatus(std::string(row->prompt));
@@ -38,9 +39,9 @@ void Game::DrawPanelIcons() {
     // Every frame with the panel open draws every icon, each a panel-sized block around a small
     // picture: the pictures are used where they are kept, and only their inked part is drawn.
     static const Surface kNothing;
-    panelIcons.resize(kItems.size());
-    for (std::size_t i = 0; i < kItems.size(); ++i) {
-        const ItemRow& row = kItems[i];
+    panelIcons.resize(world_.items.size());
+    for (std::size_t i = 0; i < world_.items.size(); ++i) {
+        const ItemRow& row = world_.items[i];
         if (!ownsItem(s, row)) continue;
         auto picture = platform.picture(std::string(row.icon));
         auto mask = platform.picture(std::string(row.mask));

@@ -1,28 +1,29 @@
 #pragma once
-// The things the hero can carry: keys, ownership flags, icons, panel cells and prompts.
-#include <array>
+// The things the hero can carry, as the world lists them: keys, ownership flags, icons, panel
+// cells and prompts; which of them the hero owns and which one a click picks.
+#include <span>
 #include <string_view>
 
 #include "engine/game.h"
+#include "engine/item_key.h"
 
 namespace kol {
 
 struct ItemRow {
-    std::string_view key;
+    ItemKey key;
     int GameState::*owned;  // nullptr: the hero himself, always present
     std::string_view icon;
     std::string_view mask;
     int iconX, iconY;
     Rect cell;
     std::string_view prompt;
+    // The prompt when the thing is picked first of two to combine; empty: the same prompt.
+    std::string_view combiningPrompt = {};
 };
-
-// In table order: the order icons are drawn and cells are tested.
-extern const std::array<ItemRow, 11> kItems;
 
 bool ownsItem(const GameState& s, const ItemRow& row);
 
 // The last owned row whose cell holds the pending left click (later rows win), or nullptr.
-const ItemRow* itemUnderClick(const GameState& s);
+const ItemRow* itemUnderClick(const GameState& s, std::span<const ItemRow> items);
 
 }  // namespace kol

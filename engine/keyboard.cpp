@@ -1,6 +1,7 @@
 // Esc quits, F2 saves and F3 loads, each after a Yes/No question.
 #include "engine/game.h"
 #include "engine/save_game.h"
+#include "engine/world.h"
 
 namespace kol {
 
@@ -13,7 +14,7 @@ void Game::HandleKey(int keyCode, int) {
         return platform.messageBox(question, MsgButtons::YesNo, false) == MsgAnswer::Yes;
     };
     auto tell = [this](const std::string& text) { platform.messageBox(text, MsgButtons::Ok, false); };
-    std::filesystem::path file = platform.programFolder() / kSaveFile;
+    std::filesystem::path file = platform.saveFolder() / kSaveFile;
 
     if (keyCode == kKeyEscape) {
         if (!ask("Haluatko varmasti lopettaa pelaamisen?")) return;
@@ -29,7 +30,7 @@ void Game::HandleKey(int keyCode, int) {
     } else if (keyCode == kKeyF3) {
         if (!ask("Haluatko varmasti ladata pelitilanteen?")) return;
         std::optional<std::string> text = readSmallFile(file);
-        std::optional<SavedValues> values = text ? parseSavedGame(*text) : std::nullopt;
+        std::optional<SavedValues> values = text ? parseSavedGame(*text, world_.roomCount()) : std::nullopt;
         if (!values) {
             tell(std::string("Ei voi avata tiedostoa savedgame.sav") + "\n\r" + "Koska peliä ei ole tallennettu.");
             return;
@@ -37,7 +38,7 @@ void Game::HandleKey(int keyCode, int) {
         applySavedValues(s, *values);
         EndAbandonedScripts();
         tell("Pelitilanne ladattu.");
-        if (s.CurrentRoom > 0) ShowBar(true);
+        if (s.CurrentRoom != world_.roomWithoutBar) ShowBar(true);
         EnterRoom(s.CurrentRoom);
     }
 }

@@ -10,14 +10,14 @@ void Game::StartMusic() {
     if (s.MusicOff != 0) return;
     MusicPlayer& player = platform.music();
     player.setFileName("musics\\musa1.wav");
-    player.command("open");
-    player.command("play");
+    player.open();
+    player.play();
 }
 
 void Game::MusicTrackDone() {
     if (s.MusicOff == 1) return;
     MusicPlayer& player = platform.music();
-    player.command("close");
+    player.close();
     int n = random.pick(3);
     if (s.GameRunning == 1) {
         static const char* const kTracks[] = {"musics\\musa1.wav", "musics\\musa2.wav", "musics\\musa3.wav"};
@@ -25,23 +25,23 @@ void Game::MusicTrackDone() {
     } else {
         player.setFileName("musics\\loppu.wav");
     }
-    player.command("open");
-    player.command("play");
+    player.open();
+    player.play();
 }
 
 void Game::StopMusic() {
-    platform.music().command("stop");
-    platform.music().command("close");
+    platform.music().stop();
+    platform.music().close();
 }
 
 void Game::EndingMusic() {
     s.GameRunning = 0;
     if (s.MusicOff == 1) {
         s.MusicOff = 0;
-        platform.music().command("play");
+        platform.music().play();
     }
     s.MusicOff = 0;
-    platform.music().command("stop");
+    platform.music().stop();
 }
 
 }  // namespace kol

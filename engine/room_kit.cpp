@@ -1,5 +1,7 @@
 #include "engine/room_kit.h"
 
+#include <utility>
+
 namespace kol {
 
 Exit ExitTo(Game& g, const Rect& area, int room) {
@@ -23,18 +25,24 @@ void TestExits(Game& g, std::initializer_list<Exit> exits) {
 void StartRoom(Game& g, const RoomStart& start) {
     GameState& s = g.s;
     g.LoadPicture(g.roomPicture, start.background);
-    if (start.heroFacesLeft) {
+    if (start.hero.facesLeft) {
         g.LoadHeroPicture("ANIM\\m00.BMP", "ANIM\\00.BMP");
     } else {
         g.LoadHeroPicture("ANIM\\m0.BMP", "ANIM\\0.BMP");
     }
     s.HeroVisible = 1;
     s.CurrentRoom = start.room;
-    s.HeroX = start.heroX;
-    s.HeroY = start.heroY;
-    s.WalkMaxX = start.walkMaxX;
-    s.WalkMinX = start.walkMinX;
+    s.HeroX = start.hero.x;
+    s.HeroY = start.hero.y;
+    s.WalkMaxX = start.hero.walkMaxX;
+    s.WalkMinX = start.hero.walkMinX;
     g.HideObjects();
+}
+
+void ForgetClickPointAndDoEvents(Game& g) {
+    g.s.ClickX = 0;
+    g.s.ClickY = 0;
+    g.DoEvents();
 }
 
 void AnswerAndForgetClick(Game& g, const std::string& line) {
@@ -64,11 +72,14 @@ void RefuseEveryItem(Game& g) {
     g.RefreshScreen();
 }
 
-void RespondToVerb(Game& g, const VerbResponses& responses) {
-    const std::function<void()>* byVerb[] = {&responses.ota, &responses.katso, &responses.kayta, &responses.puhu};
-    for (int verb = 1; verb <= 4; ++verb) {
-        const std::function<void()>& response = *byVerb[verb - 1];
-        if (g.s.Verb == verb && response) response();
+void AnswerHotspots(Game& g, std::initializer_list<Hotspot> hotspots) {
+    for (const Hotspot& hotspot : hotspots) {
+        if (!g.ClickIn(hotspot.area)) continue;
+        const std::pair<Verb, const Response*> byVerb[] = {
+            {kOta, &hotspot.ota}, {kKatso, &hotspot.katso}, {kKayta, &hotspot.kayta}, {kPuhu, &hotspot.puhu}};
+        for (const auto& [verb, response] : byVerb) {
+            if (g.s.Verb == verb && *response) (*response)();
+        }
     }
 }
 

@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "engine/game.h"
+#include "engine/verb.h"
+#include "engine/geometry.h"
 
 namespace kol {
 
@@ -29,11 +31,13 @@ void TestExits(Game& g, std::initializer_list<Exit> exits);
 struct RoomStart {
     int room;
     const char* background;
-    int heroX, heroY;
-    int walkMinX, walkMaxX;
-    bool heroFacesLeft = false;
+    HeroStart hero;
 };
 void StartRoom(Game& g, const RoomStart& start);
+
+// The start of a pass in most rooms: the last click's point is forgotten, so that only a new
+// click reaches a hotspot, then the events run.
+void ForgetClickPointAndDoEvents(Game& g);
 
 // A line in the status text, and the click that asked for it is forgotten.
 void AnswerAndForgetClick(Game& g, const std::string& line);
@@ -54,16 +58,23 @@ bool ChooseItemAndRefuse(Game& g);
 // The same where no item gets any other answer, followed by the picture's composing.
 void RefuseEveryItem(Game& g);
 
-// The responses of one hotspot that was clicked. Each verb is a test of its own, in verb
-// order, so a verb chosen while one response waits gets its answer in the same pass.
-struct VerbResponses {
-    std::function<void()> ota, katso, kayta, puhu;
+// What one verb does to a hotspot; empty where that verb gets no answer.
+using Response = std::function<void()>;
+
+// A hotspot and what each verb does to it; a verb left out gets no answer there.
+struct Hotspot {
+    Rect area;
+    Response ota{}, katso{}, kayta{}, puhu{};
 };
-void RespondToVerb(Game& g, const VerbResponses& responses);
+
+// The hotspots of one pass, in order: each that holds the pending left click answers the
+// chosen verb. Each verb is a test of its own, in verb order, so a verb chosen while one
+// response waits gets its answer in the same pass.
+void AnswerHotspots(Game& g, std::initializer_list<Hotspot> hotspots);
 
 // The line a room answers to one chosen item.
 struct ItemLine {
-    std::string_view key;
+    ItemKey key;
     std::string_view line;
 };
 

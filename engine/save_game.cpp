@@ -42,13 +42,13 @@ void skipLineEnd(std::string_view text, std::size_t& pos) {
 
 // The values the game itself can write: a room number, the hero's top-left corner on the play
 // area above the bar, the two reserved fields as they were read, and flags 0 or 1 elsewhere.
-bool withinGameRanges(const SavedValues& values) {
-    constexpr int kRooms = 11, kPlayWidth = 800, kPlayHeight = 500;
+bool withinGameRanges(const SavedValues& values, int roomCount) {
+    constexpr int kPlayWidth = 800, kPlayHeight = 500;
     constexpr int kRoom = 0, kHeroX = 2, kHeroY = 3, kReservedA = 20, kReservedB = 29;
     for (int i = 0; i < kSavedValues; ++i) {
         const int v = values[i];
         bool ok = v == 0 || v == 1;
-        if (i == kRoom) ok = v >= 0 && v < kRooms;
+        if (i == kRoom) ok = v >= 0 && v < roomCount;
         if (i == kHeroX) ok = v >= 0 && v < kPlayWidth;
         if (i == kHeroY) ok = v >= 0 && v < kPlayHeight;
         if (i == kReservedA || i == kReservedB) ok = true;
@@ -99,7 +99,7 @@ std::string formatSavedGame(const GameState& s) {
     return out;
 }
 
-std::optional<SavedValues> parseSavedGame(std::string_view text) {
+std::optional<SavedValues> parseSavedGame(std::string_view text, int roomCount) {
     SavedValues values{};
     std::size_t pos = 0;
     for (int i = 0; i < kSavedValues; ++i) {
@@ -126,7 +126,7 @@ std::optional<SavedValues> parseSavedGame(std::string_view text) {
             skipLineEnd(text, pos);
         }
     }
-    if (!withinGameRanges(values)) return std::nullopt;
+    if (!withinGameRanges(values, roomCount)) return std::nullopt;
     return values;
 }
 

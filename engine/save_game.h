@@ -27,9 +27,9 @@ std::string formatSavedGame(const GameState& s);
 // Reads the values as a stream: blanks before a value are skipped, a value ends at a blank,
 // a comma or a line end, an empty line counts as 0. Nothing when the text holds fewer values,
 // a value that is not a whole number, or one that does not fit 16 bits with sign, and when a
-// value lies outside what the game itself writes (a room 0 to 10, the hero on the play area,
-// flags 0 or 1).
-std::optional<SavedValues> parseSavedGame(std::string_view text);
+// value lies outside what the game itself writes (a room number below roomCount, the hero on
+// the play area, flags 0 or 1).
+std::optional<SavedValues> parseSavedGame(std::string_view text, int roomCount);
 
 // The file calls a save goes through, the POSIX ones unless a test watches them.
 struct FileOps {

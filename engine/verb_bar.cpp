@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "engine/game.h"
+#include "engine/verb.h"
 
 namespace kol {
 
@@ -19,13 +20,13 @@ void Game::wireHandlers() {
     form.onKeyDown = [this](int code, int shift) { HandleKey(code, shift); };
     verbBar.onMouseMove = [this](int, int) { form.setCursor(Cursor::Default); };
 
-    wirePressColour(otaButton, [this] { s.Verb = 1; });
-    wirePressColour(katsoButton, [this] { s.Verb = 2; });
+    wirePressColour(otaButton, [this] { s.Verb = kOta; });
+    wirePressColour(katsoButton, [this] { s.Verb = kKatso; });
     wirePressColour(kaytaButton, [this] {
-        s.Verb = 3;
+        s.Verb = kKayta;
         SetStatus("Valitse kohde hiiren vasemmalla napilla.");
     });
-    wirePressColour(puhuButton, [this] { s.Verb = 4; });
+    wirePressColour(puhuButton, [this] { s.Verb = kPuhu; });
     wirePressColour(helpButton, [this] { HelpPressed(); });
     wirePressColour(statusText, [] {});
     wirePressColour(tavaratButton, [this] { TavaratPressed(); });
@@ -69,7 +70,7 @@ void Game::PlayAreaMouseDown(int button, int x, int y) {
     if (button == kRightButton) {
         StartWalkTo(x);
         s.ClickButton = 0;
-    } else if (button == kLeftButton && s.Verb == 1) {
+    } else if (button == kLeftButton && s.Verb == kOta) {
         StartWalkTo(x);
     }
 }

@@ -4,6 +4,7 @@
 // file must leave the game exactly as it was; an accepted one must give the file's values,
 // and saving them again must read back to the same values.
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "engine/game.h"
 #include "engine/random_source.h"
 #include "engine/save_game.h"
+#include "engine/world.h"
 #include "platform/headless/headless_platform.h"
 #include "tests/support/temp_folder.h"
 
@@ -32,14 +34,19 @@ public:
     void HaeCd() override {}
 };
 
+// The rooms a saved game may name; none of them is ever run.
+constexpr int kRooms = 11;
+
 // A game window that never runs a room: the key handler is called straight from here.
 struct LoadRig {
     test::TempFolder folder;
     HeadlessPlatform platform{HeadlessConfig{.programFolder = folder.path(), .echoMediaErrors = false}};
     SequenceRandom random{{0.0}};
     NoCutScenes cutScenes;
-    RoomTable rooms{};
-    Game game{platform, rooms, cutScenes, random};
+    std::array<RoomProc, kRooms> rooms{};
+    // Room 0, the map, has no bar; loading needs no items.
+    World world{.rooms = rooms, .firstRoom = 1, .roomWithoutBar = 0, .items = {}, .pairs = {}};
+    Game game{platform, world, cutScenes, random};
     int inputs = 0;
 };
 
@@ -104,7 +111,7 @@ std::optional<int> wholeNumber(const std::string& text) {
 
 bool writableByTheGame(int index, int value) {
     switch (index) {
-        case 0: return value >= 0 && value <= 10;   // the room
+        case 0: return value >= 0 && value < kRooms;  // the room
         case 2: return value >= 0 && value <= 799;  // the hero's x
         case 3: return value >= 0 && value <= 499;  // the hero's y
         case 20:
@@ -159,7 +166,7 @@ void checkRoundTrip(const SavedValues& values) {
     GameState loaded;
     applySavedValues(loaded, values);
     const std::string saved = formatSavedGame(loaded);
-    const std::optional<SavedValues> again = parseSavedGame(saved);
+    const std::optional<SavedValues> again = parseSavedGame(saved, kRooms);
     check(again && *again == values, "a saved game does not read back to its values");
     check(rules::read(saved) == values, "a saved game breaks the file's rules");
     GameState reloaded;
@@ -198,7 +205,7 @@ int loadOnce(const std::uint8_t* data, std::size_t size) {
     check(notice == "Pelitilanne ladattu.", "an accepted file gives the notice \"" + notice + "\"");
     check(collectSavedValues(g.s) == *expected, "the game does not hold the file's values");
     const int room = (*expected)[0];
-    check(entered == (room >= 0 && room <= 10 ? std::optional<int>(room) : std::nullopt), "the wrong room entered");
+    check(entered == (room >= 0 && room < kRooms ? std::optional<int>(room) : std::nullopt), "the wrong room entered");
     check(g.verbBar.visible() == (room > 0), "the bar's visibility does not follow the room");
     checkRoundTrip(*expected);
     return 0;

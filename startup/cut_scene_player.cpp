@@ -38,13 +38,13 @@ void CutScenePlayer::showInFront() {
 void CutScenePlayer::playClip(const std::string& path) {
     showInFront();
     clipView.setFileName(path);
-    clipView.command("open");
-    clipView.command("play");
+    clipView.open();
+    clipView.play();
     for (;;) {
         platform_.doEvents();
         if (KeyPressed != 0) {
             // Cut short: the clip stops, its sound too; nothing plays on behind the game.
-            clipView.command("stop");
+            clipView.stop();
             break;
         }
         if (clipView.position() == clipView.length()) break;

@@ -3,13 +3,13 @@
 #include "engine/game.h"
 #include "startup/cut_scene_player.h"
 #include "startup/launcher.h"
-#include "world/rooms.h"
+#include "world/world.h"
 
 namespace kol {
 
 int runKolmurska(Platform& platform, RandomSource& random, const std::function<void(Game&)>& gameMade) {
     CutScenePlayer movie(platform);
-    Game game(platform, worldRooms(), movie, random);
+    Game game(platform, gameWorld(), movie, random);
     if (gameMade) gameMade(game);
     bool gameLoaded = false;
     movie.showGameWindow = [&] {

@@ -1,53 +1,13 @@
 // The band's room behind the stage; the CD in their tape player ends the game.
 #include "engine/room_kit.h"
+#include "world/layout/back_stage.h"
 #include "world/rooms.h"
 
 namespace kol {
 
 namespace {
 
-struct Fixture {
-    Rect area;
-    bool reachable;  // Ota plays the reaching gesture
-    bool playsCd;
-    const char* ota;
-    const char* katso;
-    const char* kayta;
-    const char* puhu;
-};
-
-constexpr Fixture kFixtures[] = {
-    {{217, 97, 349, 258},
-     false,
-     false,
-     "Se on liimattu niin hyvin seinään kiinni ettei se irtoa!",
-     "Hei, toihan on Jorma Hendrix!",
-     "Se on niin hieno et' emmä viitte mitään käyttää.",
-     "Leilaa Leilaa Leilaaa!..."},
-    {{197, 280, 367, 394},
-     true,
-     false,
-     "Ungh! Ungh! Se on niin painava että en mä jaksa.",
-     "Se on Rahmals 100W putkivahvistin jousi kaiulla ja 12 tuumasella elementillä.",
-     "Enpäs käyttele!",
-     "Siinä ei oo mikrofonia. Sitäpaitsi se on kitaravahvari."},
-    {{397, 240, 445, 396},
-     true,
-     false,
-     "Katsotaanpas... Hitsi! siinä on hälytys laitteisto.",
-     "Se on Bigson merkkinen sähkökitara. Sitä on myös kaksikaulaisena.",
-     "Parempi etten sohella. Siinä on hälytys laitteet.",
-     "Enmä ny kitaralle ala puhuu!"},
-    {{560, 279, 640, 425},
-     true,
-     true,
-     "Se on niin iso etten mä viitti kanniskella sitä.",
-     "Siinä on mankkari jonka kautta bändin taustamusiikit soitetaan.",
-     "Emmä sitä haluu tohon käyttää!",
-     "En puhu! Onks teiän pelaajien pakko kokeilla kaikkea? Hä?"},
-};
-
-constexpr Rect kExit{0, 0, 30, 500};
+using namespace layout::back_stage;
 
 // The closing video leads to the credits and the end of the program.
 void PlayEnding(Game& g) {
@@ -55,57 +15,66 @@ void PlayEnding(Game& g) {
     g.cutScenes.LoppuDemo();
 }
 
-void TakeAt(Game& g, const Fixture& fixture) {
+// Ota walks to the thing; the hero reaches for it only where it is within his reach.
+enum class Reach { OutOfReach, WithinReach };
+void TakeAt(Game& g, Reach reach, const char* line) {
     g.TakeWalk();
-    if (fixture.reachable) g.PickUpObject();
-    g.SetStatus(fixture.ota);
+    if (reach == Reach::WithinReach) g.PickUpObject();
+    g.SetStatus(line);
     g.s.Walking = 0;
     g.s.PickUpPending = 0;
 }
 
-void UseOn(Game& g, const Fixture& fixture) {
+// Käytä: only the CD in the tape player does anything; the rest get the thing's line.
+void UseOn(Game& g, const char* line, bool playsCd = false) {
     ChooseItemAndFlash(g);
-    if (fixture.playsCd && ItemWasChosen(g) && g.s.SelectedItem == "cd") {
+    if (playsCd && ItemWasChosen(g) && g.s.SelectedItem == "cd") {
         PlayEnding(g);
         return;
     }
-    g.SetStatus(fixture.kayta);
+    g.SetStatus(line);
     g.RefreshScreen();
 }
 
-void Respond(Game& g, const Fixture& fixture) {
-    RespondToVerb(g, {
-                         .ota = [&] { TakeAt(g, fixture); },
-                         .katso = [&] { LookAt(g, fixture.katso); },
-                         .kayta = [&] { UseOn(g, fixture); },
-                         .puhu = [&] { AnswerAndForgetClick(g, fixture.puhu); },
-                     });
+void AnswerClickedHotspot(Game& g) {
+    constexpr bool kPlaysCd = true;
+    AnswerHotspots(g, {
+        {.area = kPoster,
+         .ota = [&] { TakeAt(g, Reach::OutOfReach, "Se on liimattu niin hyvin seinään kiinni ettei se irtoa!"); },
+         .katso = [&] { LookAt(g, "Hei, toihan on Jorma Hendrix!"); },
+         .kayta = [&] { UseOn(g, "Se on niin hieno et' emmä viitte mitään käyttää."); },
+         .puhu = [&] { AnswerAndForgetClick(g, "Leilaa Leilaa Leilaaa!..."); }},
+        {.area = kAmplifier,
+         .ota = [&] { TakeAt(g, Reach::WithinReach, "Ungh! Ungh! Se on niin painava että en mä jaksa."); },
+         .katso = [&] { LookAt(g, "Se on Rahmals 100W putkivahvistin jousi kaiulla ja 12 tuumasella elementillä."); },
+         .kayta = [&] { UseOn(g, "Enpäs käyttele!"); },
+         .puhu = [&] { AnswerAndForgetClick(g, "Siinä ei oo mikrofonia. Sitäpaitsi se on kitaravahvari."); }},
+        {.area = kGuitar,
+         .ota = [&] { TakeAt(g, Reach::WithinReach, "Katsotaanpas... Hitsi! siinä on hälytys laitteisto."); },
+         .katso = [&] { LookAt(g, "Se on Bigson merkkinen sähkökitara. Sitä on myös kaksikaulaisena."); },
+         .kayta = [&] { UseOn(g, "Parempi etten sohella. Siinä on hälytys laitteet."); },
+         .puhu = [&] { AnswerAndForgetClick(g, "Enmä ny kitaralle ala puhuu!"); }},
+        {.area = kTapePlayer,
+         .ota = [&] { TakeAt(g, Reach::WithinReach, "Se on niin iso etten mä viitti kanniskella sitä."); },
+         .katso = [&] { LookAt(g, "Siinä on mankkari jonka kautta bändin taustamusiikit soitetaan."); },
+         .kayta = [&] { UseOn(g, "Emmä sitä haluu tohon käyttää!", kPlaysCd); },
+         .puhu = [&] { AnswerAndForgetClick(g, "En puhu! Onks teiän pelaajien pakko kokeilla kaikkea? Hä?"); }},
+    });
 }
 
 void SetUpBackStage(Game& g) {
-    StartRoom(g, {.room = kRoomBackStage,
-                  .background = "background\\nauhahuone.bmp",
-                  .heroX = 45,
-                  .heroY = 220,
-                  .walkMinX = 0,
-                  .walkMaxX = 490,
-                  .heroFacesLeft = true});
+    StartRoom(g, {.room = kRoomBackStage, .background = kBackground, .hero = kHero});
     g.RefreshScreen();
 }
 
 }  // namespace
 
 void BackStage(Game& g) {
-    GameState& s = g.s;
     SetUpBackStage(g);
     for (;;) {
-        s.ClickX = 0;
-        s.ClickY = 0;
-        g.DoEvents();
-        for (const Fixture& fixture : kFixtures) {
-            if (g.ClickIn(fixture.area)) Respond(g, fixture);
-        }
-        TestExits(g, {ExitTo(g, kExit, kRoomBSEntertance)});
+        ForgetClickPointAndDoEvents(g);
+        AnswerClickedHotspot(g);
+        TestExits(g, {ExitTo(g, kWayOut, kRoomBSEntertance)});
     }
 }
 

@@ -1,15 +1,13 @@
 // The stage door: Poke the doorman, a Cola Cola machine and a poster.
 #include "engine/room_kit.h"
+#include "world/layout/bs_entertance.h"
 #include "world/rooms.h"
 
 namespace kol {
 
 namespace {
 
-constexpr Rect kPoke{313, 81, 527, 376};
-constexpr Rect kMachine{30, 172, 160, 422};
-constexpr Rect kPoster{536, 196, 597, 289};
-constexpr Rect kExit{0, 460, 800, 500};
+using namespace layout::bs_entertance;
 
 constexpr ItemLine kPokeItems[] = {
     {"vempu", "Emmä ny itteeni millekkään portsarille tarjoo!"},
@@ -104,45 +102,32 @@ void TalkToPoke(Game& g) {
                [&](int line) { PokeExchange(g, line); });
 }
 
-void Poke(Game& g) {
-    RespondToVerb(g, {
-                         .ota = [&] { g.SetStatus("No emmä ny tolt kauheelt korstolt mee mitää OTTAA!"); },
-                         .katso = [&] { LookAt(g, "Toi kauhee kaappi estää mun pääsyn tonne backstagelle!"); },
-                         .kayta = [&] { UseOnPoke(g); },
-                         .puhu = [&] { TalkToPoke(g); },
-                     });
-}
-
-void Machine(Game& g) {
-    RespondToVerb(
-        g, {
-               .ota = [&] { g.SetStatus("No emmä nyt tollasta rupee mukanani kanniskelee!"); },
-               .katso = [&] { LookAt(g, "Siinä on Cola Cola automaatti. Juoma joka löytyy joka ROFO seikkailusta!"); },
-               .kayta = [&] { UseOnMachine(g); },
-               .puhu = [&] { g.SetStatus("Ootsä ihan tollo, pelaaja? Emmä ny koneelle ala puhuu!"); },
-           });
-}
-
-void Poster(Game& g) {
-    RespondToVerb(g, {
-                         .ota = [&] { RefuseTake(g, "Emmä mitään porno julisteita tarvii!."); },
-                         .katso = [&] { LookAt(g, "Voi HELVETTI se on mun mutsiiiii!!!...."); },
-                         .kayta = [&] { UseOnPoster(g); },
-                         .puhu = [&] { g.SetStatus("Moro vaan, sä pölvästi pelaaja. Emmä nyt julisteille puhu!"); },
-                     });
+void AnswerClickedHotspot(Game& g) {
+    AnswerHotspots(g, {
+        {.area = kPoke,
+         .ota = [&] { g.SetStatus("No emmä ny tolt kauheelt korstolt mee mitää OTTAA!"); },
+         .katso = [&] { LookAt(g, "Toi kauhee kaappi estää mun pääsyn tonne backstagelle!"); },
+         .kayta = [&] { UseOnPoke(g); },
+         .puhu = [&] { TalkToPoke(g); }},
+        {.area = kMachine,
+         .ota = [&] { g.SetStatus("No emmä nyt tollasta rupee mukanani kanniskelee!"); },
+         .katso = [&] { LookAt(g, "Siinä on Cola Cola automaatti. Juoma joka löytyy joka ROFO seikkailusta!"); },
+         .kayta = [&] { UseOnMachine(g); },
+         .puhu = [&] { g.SetStatus("Ootsä ihan tollo, pelaaja? Emmä ny koneelle ala puhuu!"); }},
+        {.area = kPoster,
+         .ota = [&] { RefuseTake(g, "Emmä mitään porno julisteita tarvii!."); },
+         .katso = [&] { LookAt(g, "Voi HELVETTI se on mun mutsiiiii!!!...."); },
+         .kayta = [&] { UseOnPoster(g); },
+         .puhu = [&] { g.SetStatus("Moro vaan, sä pölvästi pelaaja. Emmä nyt julisteille puhu!"); }},
+    });
 }
 
 void SetUpEntrance(Game& g) {
     GameState& s = g.s;
-    StartRoom(g, {.room = kRoomBSEntertance,
-                  .background = "background\\enterbs.bmp",
-                  .heroX = 20,
-                  .heroY = 230,
-                  .walkMinX = 0,
-                  .walkMaxX = 710});
+    StartRoom(g, {.room = kRoomBSEntertance, .background = kBackground, .hero = kHero});
     g.HideSprites();
-    s.SpriteX[1] = 363;
-    s.SpriteY[1] = 205;
+    s.SpriteX[1] = kFirstSprite.x;
+    s.SpriteY[1] = kFirstSprite.y;
     g.RefreshScreen();
 }
 
@@ -152,10 +137,8 @@ void BSEntertance(Game& g) {
     SetUpEntrance(g);
     for (;;) {
         g.DoEvents();
-        if (g.ClickIn(kPoke)) Poke(g);
-        if (g.ClickIn(kMachine)) Machine(g);
-        if (g.ClickIn(kPoster)) Poster(g);
-        TestExits(g, {ExitTo(g, kExit, kRoomPiha)});
+        AnswerClickedHotspot(g);
+        TestExits(g, {ExitTo(g, kWayToYard, kRoomPiha)});
     }
 }
 

@@ -1,13 +1,13 @@
 // The dentist's reception: Sandra behind the counter makes false teeth from a mould.
 #include "engine/room_kit.h"
+#include "world/layout/hammas_lekuri.h"
 #include "world/rooms.h"
 
 namespace kol {
 
 namespace {
 
-constexpr Rect kSandra{249, 180, 323, 297};
-constexpr Rect kDoor{738, 213, 788, 473};
+using namespace layout::hammas_lekuri;
 
 constexpr ItemLine kSandraItems[] = {
     {"vempu", "Olisihan se ihan kivaa, mutta ei se kuiteskaa suostu..."},
@@ -62,22 +62,18 @@ void TalkToSandra(Game& g) {
         [&](int line) { SandraExchange(g, line); });
 }
 
-void Sandra(Game& g) {
-    RespondToVerb(g, {
-                         .ota = [&] { ReachForSandra(g); },
-                         .katso = [&] { LookAt(g, "Siellä on kaunis nainen"); },
-                         .kayta = [&] { UseOnSandra(g); },
-                         .puhu = [&] { TalkToSandra(g); },
-                     });
+void AnswerClickedHotspot(Game& g) {
+    AnswerHotspots(g, {
+        {.area = kSandra,
+         .ota = [&] { ReachForSandra(g); },
+         .katso = [&] { LookAt(g, "Siellä on kaunis nainen"); },
+         .kayta = [&] { UseOnSandra(g); },
+         .puhu = [&] { TalkToSandra(g); }},
+    });
 }
 
 void SetUpReception(Game& g) {
-    StartRoom(g, {.room = kRoomHammasLekuri,
-                  .background = "background\\hammas.bmp",
-                  .heroX = 663,
-                  .heroY = 209,
-                  .walkMinX = 290,
-                  .walkMaxX = 736});
+    StartRoom(g, {.room = kRoomHammasLekuri, .background = kBackground, .hero = kHero});
     g.SetSpriteVisible(1, 0);
     g.RefreshScreen();
 }
@@ -85,13 +81,10 @@ void SetUpReception(Game& g) {
 }  // namespace
 
 void HammasLekuri(Game& g) {
-    GameState& s = g.s;
     SetUpReception(g);
     for (;;) {
-        s.ClickX = 0;
-        s.ClickY = 0;
-        g.DoEvents();
-        if (g.ClickIn(kSandra)) Sandra(g);
+        ForgetClickPointAndDoEvents(g);
+        AnswerClickedHotspot(g);
         TestExits(g, {ExitTo(g, kDoor, kRoomKartta)});
     }
 }

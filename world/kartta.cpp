@@ -1,15 +1,14 @@
 // The town map: four destinations and nothing else; no hero, no bar.
 #include "engine/room_kit.h"
+#include "world/layout/kartta.h"
 #include "world/rooms.h"
 
 namespace kol {
 
 namespace {
 
-constexpr Rect kHouse{430, 307, 507, 366};
-constexpr Rect kDentist{285, 210, 368, 285};
-constexpr Rect kYard{300, 408, 593, 572};
-constexpr Rect kAirport{25, 129, 245, 247};
+using namespace layout::kartta;
+
 // Holds no point: the house once grandpa has sent the hero off.
 constexpr Rect kNowhere{0, 0, 0, 0};
 
@@ -23,7 +22,7 @@ void SetUpMap(Game& g) {
     GameState& s = g.s;
     s.CurrentRoom = kRoomKartta;
     g.SetStatus("Oikealla napilla liikutaan ja vasemmalla valitan toiminto ja kohde.");
-    g.LoadPicture(g.roomPicture, s.DayTime == 1 ? "background\\kartta.bmp" : "background\\yökartta.bmp");
+    g.LoadPicture(g.roomPicture, s.DayTime == 1 ? kDayPicture : kNightPicture);
     g.HideSprites();
     s.HeroVisible = 0;
     g.ShowBar(false);

@@ -1,16 +1,14 @@
 // The cave: a stone on the floor and a camera that guards the passage to the archive until
 // the stone knocks it out.
 #include "engine/room_kit.h"
+#include "world/layout/luola.h"
 #include "world/rooms.h"
 
 namespace kol {
 
 namespace {
 
-constexpr Rect kStone{490, 420, 520, 450};
-constexpr Rect kCamera{30, 80, 130, 130};
-constexpr Rect kWayBack{435, 470, 800, 500};
-constexpr Rect kPassage{157, 48, 280, 290};
+using namespace layout::luola;
 
 void TakeStone(Game& g) {
     GameState& s = g.s;
@@ -25,15 +23,6 @@ void TakeStone(Game& g) {
     s.ObjectVisible[1] = 0;
 }
 
-// Ota and Puhu leave the click pending; the pass forgets it at its end.
-void AnswerStone(Game& g) {
-    GameState& s = g.s;
-    if (s.Verb == 1 && s.KiviOnFloor == 1) TakeStone(g);
-    if (s.Verb == 2) LookAt(g, "Siinä on kivi.");
-    if (s.Verb == 3) RefuseEveryItem(g);
-    if (s.Verb == 4) g.SetStatus("En mä nyt kiville rupee puhuun!");
-}
-
 void ThrowStoneAtCamera(Game& g) {
     GameState& s = g.s;
     g.SetStatus("Hyvä idea!");
@@ -42,15 +31,27 @@ void ThrowStoneAtCamera(Game& g) {
     s.HasKivi = 0;
 }
 
-void AnswerCamera(Game& g) {
-    GameState& s = g.s;
-    if (s.Verb == 1 && s.KiviOnFloor == 1) g.SetStatus("En mä yllä sinne asti...");
-    if (s.Verb == 2) LookAt(g, "Siellä on valvonta kamera.");
-    if (s.Verb == 3) {
-        if (ChooseItemAndRefuse(g) && s.SelectedItem == "kivi") ThrowStoneAtCamera(g);
-        g.RefreshScreen();
-    }
-    if (s.Verb == 4) g.SetStatus("Siinä kamerassa ei ole mikrofonia.");
+void UseOnCamera(Game& g) {
+    if (ChooseItemAndRefuse(g) && g.s.SelectedItem == "kivi") ThrowStoneAtCamera(g);
+    g.RefreshScreen();
+}
+
+// Ota and Puhu leave the click pending; the pass forgets it at its end. Once the stone is
+// taken, Ota gets no answer from either.
+void AnswerClickedHotspot(Game& g) {
+    const GameState& s = g.s;
+    AnswerHotspots(g, {
+        {.area = kStone,
+         .ota = [&] { if (s.KiviOnFloor == 1) TakeStone(g); },
+         .katso = [&] { LookAt(g, "Siinä on kivi."); },
+         .kayta = [&] { RefuseEveryItem(g); },
+         .puhu = [&] { g.SetStatus("En mä nyt kiville rupee puhuun!"); }},
+        {.area = kCamera,
+         .ota = [&] { if (s.KiviOnFloor == 1) g.SetStatus("En mä yllä sinne asti..."); },
+         .katso = [&] { LookAt(g, "Siellä on valvonta kamera."); },
+         .kayta = [&] { UseOnCamera(g); },
+         .puhu = [&] { g.SetStatus("Siinä kamerassa ei ole mikrofonia."); }},
+    });
 }
 
 void TryThePassage(Game& g) {
@@ -66,8 +67,8 @@ void PlaceStoneAndCamera(Game& g) {
     GameState& s = g.s;
     if (s.KiviOnFloor == 1) {
         s.ObjectVisible[1] = 1;
-        s.ObjectX[1] = 490;
-        s.ObjectY[1] = 420;
+        s.ObjectX[1] = kStoneObject.x;
+        s.ObjectY[1] = kStoneObject.y;
         g.LoadPicture(g.floorObjectMasks[1], "objects\\mkivi.bmp");
         g.LoadPicture(g.floorObjectPictures[1], "objects\\kivi.bmp");
     }
@@ -79,31 +80,21 @@ void PlaceStoneAndCamera(Game& g) {
                     {"animation\\kamera1.bmp", "animation\\kamera2.bmp", "animation\\kamera3.bmp",
                      "animation\\kamera2.bmp"});
         g.SetSpriteVisible(1, 1);
-        s.SpriteX[1] = 30;
-        s.SpriteY[1] = 80;
+        s.SpriteX[1] = kCameraSprite.x;
+        s.SpriteY[1] = kCameraSprite.y;
     }
 }
 
 }  // namespace
 
 void Luola(Game& g) {
-    GameState& s = g.s;
-    StartRoom(g, {.room = kRoomLuola,
-                  .background = "background\\luola.bmp",
-                  .heroX = 696,
-                  .heroY = 197,
-                  .walkMinX = 435,
-                  .walkMaxX = 710,
-                  .heroFacesLeft = true});
+    StartRoom(g, {.room = kRoomLuola, .background = kBackground, .hero = kHero});
     PlaceStoneAndCamera(g);
     g.RefreshScreen();
 
     for (;;) {
-        s.ClickX = 0;
-        s.ClickY = 0;
-        g.DoEvents();
-        if (g.ClickIn(kStone)) AnswerStone(g);
-        if (g.ClickIn(kCamera)) AnswerCamera(g);
+        ForgetClickPointAndDoEvents(g);
+        AnswerClickedHotspot(g);
         TestExits(g, {
                          ExitTo(g, kWayBack, kRoomOdotusSali),
                          {kPassage, [&] { TryThePassage(g); }},

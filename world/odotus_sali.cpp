@@ -1,14 +1,14 @@
 // The waiting hall upstairs at the airport: a broken luggage belt, a crowd, the guards' door,
 // the way back down and the gate that leads, once grandpa has sent the hero, to the cave.
 #include "engine/room_kit.h"
+#include "world/layout/odotus_sali.h"
 #include "world/rooms.h"
 
 namespace kol {
 
 namespace {
 
-constexpr Rect kWayDown{689, 300, 800, 500};
-constexpr Rect kGate{636, 58, 764, 180};
+using namespace layout::odotus_sali;
 
 // Shouting at people here gets the hero thrown out, to the given room.
 struct Insult {
@@ -23,26 +23,6 @@ constexpr Insult kGuardsInsult{{{"Sinä: HEI VARTJIAT! HAISTAKAA PASKA!", 3000},
                                 {"Vartijat: NYT SÄ LÄHET VETÄÄN! JUMALAUTA!", 2500}},
                                kRoomAirport};
 
-// A hotspot of the hall: its take and look lines, and either a talk line or an insult.
-struct Spot {
-    Rect area;
-    const char* take;
-    const char* look;
-    const char* talk;
-    const Insult* insult;
-};
-
-constexpr Spot kSpots[] = {
-    {{507, 212, 800, 293},
-     "Voi olla parempi etten mene varastamaan laukkuja.",
-     "Siinä on liukuhihna joka kuljettaa matkatavaroita. Se näyttä olevan epäkunnossa...",
-     "Ei mun tarvi liukuhihnalle mitään sanoa.",
-     nullptr},
-    {{0, 30, 363, 132}, "Mä en harrasta massa kidnappauksia.", "Siellä on paljon ihmisiä odottamassa.", nullptr,
-     &kCrowdInsult},
-    {{469, 71, 537, 180}, "Parempi etten pölli vartioiden ovea.", "Se on vartioiden ovi.", nullptr, &kGuardsInsult},
-};
-
 [[noreturn]] void GetThrownOut(Game& g, const Insult& insult) {
     g.DoEvents();
     SayLines(g, insult.lines);
@@ -52,16 +32,28 @@ constexpr Spot kSpots[] = {
     g.EnterRoom(insult.thrownTo);
 }
 
-// Take and a plain talk line leave the click pending; the pass forgets it at its end.
-void AnswerSpot(Game& g, const Spot& spot) {
-    GameState& s = g.s;
-    if (s.Verb == 1) g.SetStatus(spot.take);
-    if (s.Verb == 2) LookAt(g, spot.look);
-    if (s.Verb == 3) RefuseEveryItem(g);
-    if (s.Verb == 4) {
-        if (spot.insult != nullptr) GetThrownOut(g, *spot.insult);
-        g.SetStatus(spot.talk);
-    }
+// Take and the belt's talk line leave the click pending; the pass forgets it at its end. No
+// item helps with anything here.
+void AnswerClickedHotspot(Game& g) {
+    AnswerHotspots(g, {
+        {.area = kBelt,
+         .ota = [&] { g.SetStatus("Voi olla parempi etten mene varastamaan laukkuja."); },
+         .katso = [&] {
+             LookAt(g, "Siinä on liukuhihna joka kuljettaa matkatavaroita. Se näyttä olevan epäkunnossa...");
+         },
+         .kayta = [&] { RefuseEveryItem(g); },
+         .puhu = [&] { g.SetStatus("Ei mun tarvi liukuhihnalle mitään sanoa."); }},
+        {.area = kCrowd,
+         .ota = [&] { g.SetStatus("Mä en harrasta massa kidnappauksia."); },
+         .katso = [&] { LookAt(g, "Siellä on paljon ihmisiä odottamassa."); },
+         .kayta = [&] { RefuseEveryItem(g); },
+         .puhu = [&] { GetThrownOut(g, kCrowdInsult); }},
+        {.area = kGuardsDoor,
+         .ota = [&] { g.SetStatus("Parempi etten pölli vartioiden ovea."); },
+         .katso = [&] { LookAt(g, "Se on vartioiden ovi."); },
+         .kayta = [&] { RefuseEveryItem(g); },
+         .puhu = [&] { GetThrownOut(g, kGuardsInsult); }},
+    });
 }
 
 void TryTheGate(Game& g) {
@@ -76,23 +68,13 @@ void TryTheGate(Game& g) {
 }  // namespace
 
 void OdotusSali(Game& g) {
-    GameState& s = g.s;
     g.SetSpriteVisible(1, 0);
-    StartRoom(g, {.room = kRoomOdotusSali,
-                  .background = "background\\portit.bmp",
-                  .heroX = 558,
-                  .heroY = 212,
-                  .walkMinX = 168,
-                  .walkMaxX = 666});
+    StartRoom(g, {.room = kRoomOdotusSali, .background = kBackground, .hero = kHero});
     g.RefreshScreen();
 
     for (;;) {
-        s.ClickX = 0;
-        s.ClickY = 0;
-        g.DoEvents();
-        for (const Spot& spot : kSpots) {
-            if (g.ClickIn(spot.area)) AnswerSpot(g, spot);
-        }
+        ForgetClickPointAndDoEvents(g);
+        AnswerClickedHotspot(g);
         TestExits(g, {
                          ExitTo(g, kWayDown, kRoomPortaat),
                          {kGate, [&] { TryTheGate(g); }},

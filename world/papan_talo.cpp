@@ -1,14 +1,13 @@
 // Grandpa's house, the first room: grandpa without his teeth, grandma and her coffee.
 #include "engine/room_kit.h"
+#include "world/layout/papan_talo.h"
 #include "world/rooms.h"
 
 namespace kol {
 
 namespace {
 
-constexpr Rect kGrandpa{520, 260, 690, 470};
-constexpr Rect kGrandma{448, 203, 518, 396};
-constexpr Rect kWayOut{10, 164, 140, 405};
+using namespace layout::papan_talo;
 
 constexpr ItemLine kGrandpaItems[] = {
     {"vempu", "No emmä nyt itteeni haluu tohon käyttää!"},
@@ -114,45 +113,37 @@ void LeaveHouse(Game& g) {
     g.EnterRoom(kRoomKartta);
 }
 
-void Grandpa(Game& g) {
-    RespondToVerb(g, {
-                         .ota = [&] { g.SetStatus("No jos sillä olis rulla tuoli niin ehkä sen saiski jonnekki..."); },
-                         .katso = [&] { LookAt(g, "No hyi helvate! Se on mun paapa, vaik se näyttääki joulupukilt."); },
-                         .kayta = [&] { UseItemOn(g, "No en varppina käytä!", kGrandpaItems); },
-                         .puhu = [&] { TalkToGrandpa(g); },
-                     });
-}
-
-void Grandma(Game& g) {
-    RespondToVerb(g, {
-                         .ota = [&] { RefuseTake(g, "Emmä haluu mun mummo ottaa."); },
-                         .katso = [&] { LookAt(g, "Se on mun mummoni kuka muni mun mammani..."); },
-                         .kayta = [&] { UseItemOn(g, "No en käytä!", kGrandmaItems); },
-                         .puhu = [&] { TalkToGrandma(g); },
-                     });
+void AnswerClickedHotspot(Game& g) {
+    AnswerHotspots(g, {
+        {.area = kGrandpa,
+         .ota = [&] { g.SetStatus("No jos sillä olis rulla tuoli niin ehkä sen saiski jonnekki..."); },
+         .katso = [&] { LookAt(g, "No hyi helvate! Se on mun paapa, vaik se näyttääki joulupukilt."); },
+         .kayta = [&] { UseItemOn(g, "No en varppina käytä!", kGrandpaItems); },
+         .puhu = [&] { TalkToGrandpa(g); }},
+        {.area = kGrandma,
+         .ota = [&] { RefuseTake(g, "Emmä haluu mun mummo ottaa."); },
+         .katso = [&] { LookAt(g, "Se on mun mummoni kuka muni mun mammani..."); },
+         .kayta = [&] { UseItemOn(g, "No en käytä!", kGrandmaItems); },
+         .puhu = [&] { TalkToGrandma(g); }},
+    });
 }
 
 void SetUpHouse(Game& g) {
     GameState& s = g.s;
     g.SetStatus("Oikealla napilla liikutaan ja vasemmalla valitan toiminto ja kohde.");
-    StartRoom(g, {.room = kRoomPapanTalo,
-                  .background = "background\\PapanTalo.bmp",
-                  .heroX = 70,
-                  .heroY = 230,
-                  .walkMinX = 0,
-                  .walkMaxX = 556});
+    StartRoom(g, {.room = kRoomPapanTalo, .background = kBackground, .hero = kHero});
     g.SetSprite(
         1, {"animation\\mvaari0.bmp", "animation\\mvaari1.bmp", "animation\\mvaari3.bmp", "animation\\mvaari2.bmp"},
         {"animation\\vaari0.bmp", "animation\\vaari1.bmp", "animation\\vaari3.bmp", "animation\\vaari2.bmp"});
     g.SetSpriteVisible(1, 1);
-    s.SpriteX[1] = 520;
-    s.SpriteY[1] = 260;
+    s.SpriteX[1] = kGrandpaSprite.x;
+    s.SpriteY[1] = kGrandpaSprite.y;
     g.SetSprite(2,
                 {"animation\\mkello.bmp", "animation\\mkello2.bmp", "animation\\mkello.bmp", "animation\\mkello3.bmp"},
                 {"animation\\kello.bmp", "animation\\kello2.bmp", "animation\\kello.bmp", "animation\\kello3.bmp"});
     g.SetSpriteVisible(2, 1);
-    s.SpriteX[2] = 697;
-    s.SpriteY[2] = 144;
+    s.SpriteX[2] = kClockSprite.x;
+    s.SpriteY[2] = kClockSprite.y;
     g.RefreshScreen();
     g.ClearClick();
 }
@@ -160,14 +151,10 @@ void SetUpHouse(Game& g) {
 }  // namespace
 
 void PapanTalo(Game& g) {
-    GameState& s = g.s;
     SetUpHouse(g);
     for (;;) {
-        s.ClickX = 0;
-        s.ClickY = 0;
-        g.DoEvents();
-        if (g.ClickIn(kGrandpa)) Grandpa(g);
-        if (g.ClickIn(kGrandma)) Grandma(g);
+        ForgetClickPointAndDoEvents(g);
+        AnswerClickedHotspot(g);
         TestExits(g, {{kWayOut, [&] { LeaveHouse(g); }}});
     }
 }

@@ -1,14 +1,13 @@
 // The yard behind the concert hall: a dark corner with somebody's backstage pass.
 #include "engine/room_kit.h"
+#include "world/layout/piha.h"
 #include "world/rooms.h"
 
 namespace kol {
 
 namespace {
 
-constexpr Rect kDarkSpot{200, 259, 282, 356};
-constexpr Rect kBottomStrip{0, 450, 800, 500};
-constexpr Rect kDoor{323, 86, 515, 334};
+using namespace layout::piha;
 
 void TakePass(Game& g) {
     WalkAndReach(g);
@@ -22,22 +21,18 @@ void UseOnDarkSpot(Game& g) {
     g.RefreshScreen();
 }
 
-void DarkSpot(Game& g) {
-    RespondToVerb(g, {
-                         .ota = [&] { TakePass(g); },
-                         .katso = [&] { LookAt(g, "Siellä on pimeää..."); },
-                         .kayta = [&] { UseOnDarkSpot(g); },
-                         .puhu = [&] { AnswerAndForgetClick(g, "Emmä nyt sille rupee puhumaan."); },
-                     });
+void AnswerClickedHotspot(Game& g) {
+    AnswerHotspots(g, {
+        {.area = kDarkSpot,
+         .ota = [&] { TakePass(g); },
+         .katso = [&] { LookAt(g, "Siellä on pimeää..."); },
+         .kayta = [&] { UseOnDarkSpot(g); },
+         .puhu = [&] { AnswerAndForgetClick(g, "Emmä nyt sille rupee puhumaan."); }},
+    });
 }
 
 void SetUpYard(Game& g) {
-    StartRoom(g, {.room = kRoomPiha,
-                  .background = "background\\piha.bmp",
-                  .heroX = 700,
-                  .heroY = 205,
-                  .walkMinX = 248,
-                  .walkMaxX = 710});
+    StartRoom(g, {.room = kRoomPiha, .background = kBackground, .hero = kHero});
     g.HideSprites();
     g.RefreshScreen();
 }
@@ -48,8 +43,8 @@ void Piha(Game& g) {
     SetUpYard(g);
     for (;;) {
         g.DoEvents();
-        if (g.ClickIn(kDarkSpot)) DarkSpot(g);
-        TestExits(g, {ExitTo(g, kBottomStrip, kRoomKartta), ExitTo(g, kDoor, kRoomBSEntertance)});
+        AnswerClickedHotspot(g);
+        TestExits(g, {ExitTo(g, kWayToMap, kRoomKartta), ExitTo(g, kStageDoor, kRoomBSEntertance)});
     }
 }
 

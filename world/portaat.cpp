@@ -1,21 +1,14 @@
 // The airport stairs: two men gossiping, the photo booth, a WC door that leads nowhere, the
 // stairs up to the waiting hall and the way down to the airport hall.
 #include "engine/room_kit.h"
+#include "world/layout/portaat.h"
 #include "world/rooms.h"
 
 namespace kol {
 
 namespace {
 
-constexpr Rect kMen{374, 123, 545, 348};
-constexpr Rect kWcDoor{576, 95, 714, 323};
-// The staircase rises to the upper left, one rectangle per flight.
-constexpr Rect kStairsUp1{0, 0, 93, 121};
-constexpr Rect kStairsUp2{93, 52, 177, 186};
-constexpr Rect kStairsUp3{177, 114, 264, 259};
-constexpr Rect kStairsUp4{264, 182, 349, 380};
-constexpr Rect kWayDown{167, 470, 800, 500};
-constexpr Rect kPhotoBooth{0, 176, 99, 498};
+using namespace layout::portaat;
 
 constexpr Spoken kGossip[] = {
     {"Toinen mies: Hei arvaa mitä mä kuulin?", 2500},
@@ -30,12 +23,14 @@ void ListenToMen(Game& g) {
     g.ClearClick();
 }
 
-void AnswerMen(Game& g) {
-    GameState& s = g.s;
-    if (s.Verb == 1) AnswerAndForgetClick(g, "Ei mun tartte noilta ottaa mitään.");
-    if (s.Verb == 2) LookAt(g, "Siinä on kaksimiestä jotka juttelevat jostakin...");
-    if (s.Verb == 3) RefuseEveryItem(g);
-    if (s.Verb == 4) ListenToMen(g);
+void AnswerClickedHotspot(Game& g) {
+    AnswerHotspots(g, {
+        {.area = kMen,
+         .ota = [&] { AnswerAndForgetClick(g, "Ei mun tartte noilta ottaa mitään."); },
+         .katso = [&] { LookAt(g, "Siinä on kaksimiestä jotka juttelevat jostakin..."); },
+         .kayta = [&] { RefuseEveryItem(g); },
+         .puhu = [&] { ListenToMen(g); }},
+    });
 }
 
 void UsePhotoBooth(Game& g) {
@@ -55,28 +50,23 @@ void UsePhotoBooth(Game& g) {
 
 void Portaat(Game& g) {
     GameState& s = g.s;
-    StartRoom(g, {.room = kRoomPortaat,
-                  .background = "background\\portaat.bmp",
-                  .heroX = 684,
-                  .heroY = 222,
-                  .walkMinX = 114,
-                  .walkMaxX = 710});
+    StartRoom(g, {.room = kRoomPortaat, .background = kBackground, .hero = kHero});
     g.SetSprite(1, {"animation\\mtalk.bmp", "animation\\mtalk.bmp", "animation\\mtalk.bmp", "animation\\mtalk.bmp"},
                 {"animation\\talk1.bmp", "animation\\talk2.bmp", "animation\\talk3.bmp", "animation\\talk4.bmp"});
     g.SetSpriteVisible(1, 1);
-    s.SpriteX[1] = 371;
-    s.SpriteY[1] = 101;
+    s.SpriteX[1] = kMenSprite.x;
+    s.SpriteY[1] = kMenSprite.y;
     g.RefreshScreen();
 
     for (;;) {
         g.DoEvents();
-        if (g.ClickIn(kMen)) AnswerMen(g);
+        AnswerClickedHotspot(g);
         TestExits(g, {
                          {kWcDoor, [&] { g.ClearClick(); g.WC(); }},
-                         ExitTo(g, kStairsUp1, kRoomOdotusSali),
-                         ExitTo(g, kStairsUp2, kRoomOdotusSali),
-                         ExitTo(g, kStairsUp3, kRoomOdotusSali),
-                         ExitTo(g, kStairsUp4, kRoomOdotusSali),
+                         ExitTo(g, kStairsUp[0], kRoomOdotusSali),
+                         ExitTo(g, kStairsUp[1], kRoomOdotusSali),
+                         ExitTo(g, kStairsUp[2], kRoomOdotusSali),
+                         ExitTo(g, kStairsUp[3], kRoomOdotusSali),
                          ExitTo(g, kWayDown, kRoomAirport),
                          {kPhotoBooth, [&] { UsePhotoBooth(g); }},
                      });

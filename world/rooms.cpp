@@ -2,10 +2,14 @@
 
 namespace kol {
 
-const RoomTable& worldRooms() {
-    static const RoomTable table = {&Kartta,  &PapanTalo, &HammasLekuri, &BSEntertance, &Piha,   &BackStage,
-                                    &Airport, &Portaat,   &OdotusSali,   &Luola,        &Arkisto};
-    return table;
-}
+namespace {
+
+// Written as a list of its own length, so that a missing or extra room does not compile.
+constexpr RoomTable kRooms = std::to_array<RoomProc>({&Kartta, &PapanTalo, &HammasLekuri, &BSEntertance, &Piha,
+                                                      &BackStage, &Airport, &Portaat, &OdotusSali, &Luola, &Arkisto});
+
+}  // namespace
+
+const RoomTable& worldRooms() { return kRooms; }
 
 }  // namespace kol

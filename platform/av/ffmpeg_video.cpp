@@ -24,13 +24,6 @@ FfmpegVideo::~FfmpegVideo() { close(); }
 
 void FfmpegVideo::setFileName(const std::string& relativePath) { name_ = relativePath; }
 
-void FfmpegVideo::command(const std::string& cmd) {
-    if (cmd == "open") open();
-    else if (cmd == "play") play();
-    else if (cmd == "stop") stop();
-    else if (cmd == "close") close();
-}
-
 void FfmpegVideo::open() {
     close();
     file_ = resolve_ ? resolve_(name_) : std::filesystem::path();

@@ -2,11 +2,11 @@
 // The video control of the real game (and, with a virtual clock and no sound, of headless
 // runs): plays an AVI clip, or anything FFmpeg reads, inside a rectangle of a form.
 //
-// "open" opens the file set by setFileName; a clip that cannot be opened has length 0 (so a
-// wait for its end ends at once) and leaves one stderr line naming it. "play" starts it from
+// open() opens the file set by setFileName; a clip that cannot be opened has length 0 (so a
+// wait for its end ends at once) and leaves one stderr line naming it. play() starts it from
 // the beginning at the clock's now, unless it is playing; the position then runs with the
-// clock and is exactly the length once the clip has played out. "stop" freezes the position;
-// "stop" and "close" silence the clip's sound at once, as does destruction.
+// clock and is exactly the length once the clip has played out. stop() freezes the position;
+// stop() and close() silence the clip's sound at once, as does destruction.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -26,7 +26,7 @@ namespace kol {
 
 class ClipFrames;
 
-class FfmpegVideo : public VideoControl {
+class FfmpegVideo final : public VideoControl {
 public:
     using Clock = std::function<std::int64_t()>;
 
@@ -40,7 +40,10 @@ public:
     FfmpegVideo& operator=(const FfmpegVideo&) = delete;
 
     void setFileName(const std::string& relativePath) override;
-    void command(const std::string& cmd) override;
+    void open() override;
+    void play() override;
+    void stop() override;
+    void close() override;
     std::int32_t position() override;
     std::int32_t length() override;
     void setVisible(bool visible) override { visible_ = visible; }
@@ -58,10 +61,6 @@ public:
 
 private:
     enum class State { Closed, Ready, Playing, Stopped };
-    void open();
-    void play();
-    void stop();
-    void close();
     void loadSound();
     void stopSound();
     void reportUnplayable(const std::string& error);

@@ -71,13 +71,6 @@ SdlMusicPlayer::~SdlMusicPlayer() {
 
 void SdlMusicPlayer::setFileName(const std::string& relativePath) { name_ = relativePath; }
 
-void SdlMusicPlayer::command(const std::string& cmd) {
-    if (cmd == "open") open();
-    else if (cmd == "play") play();
-    else if (cmd == "stop") stop();
-    else if (cmd == "close") close();
-}
-
 void SdlMusicPlayer::open() {
     close();
     audio::ensureOpen();

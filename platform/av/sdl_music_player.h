@@ -3,10 +3,10 @@
 // on the mixer's music channel. Without a sound device a track plays silently: its done
 // report still comes after the track's length, so a chain of tracks keeps its rhythm.
 //
-// "open" loads the file set by setFileName (a missing or broken file means no music and one
-// stderr line naming it); "play" starts the open track from its beginning unless it is
-// playing; "stop" halts it, and its done report follows; "close" frees it, and a done report
-// not yet delivered is dropped. Commands with no open track do nothing.
+// open() loads the file set by setFileName (a missing or broken file means no music and one
+// stderr line naming it); play() starts the open track from its beginning unless it is
+// playing; stop() halts it, and its done report follows; close() frees it, and a done report
+// not yet delivered is dropped. With no open track, play, stop and close do nothing.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -23,7 +23,7 @@ struct SDL_RWops;
 
 namespace kol {
 
-class SdlMusicPlayer : public MusicPlayer {
+class SdlMusicPlayer final : public MusicPlayer {
 public:
     // Trouble with a track's file goes to `report`.
     explicit SdlMusicPlayer(MediaResolver resolve, MediaReporter report = warnOncePerFile);
@@ -32,7 +32,10 @@ public:
     SdlMusicPlayer& operator=(const SdlMusicPlayer&) = delete;
 
     void setFileName(const std::string& relativePath) override;
-    void command(const std::string& cmd) override;
+    void open() override;
+    void play() override;
+    void stop() override;
+    void close() override;
 
     bool isOpen() const { return open_; }
     bool isPlaying() const { return playingTag_ != 0; }
@@ -43,10 +46,6 @@ public:
     bool deliverDone(std::int32_t tag);
 
 private:
-    void open();
-    void play();
-    void stop();
-    void close();
     bool loadTrack(const std::filesystem::path& file, std::string& error);
     std::optional<std::int32_t> loadChunk(SDL_RWops* rw);
     std::optional<std::int32_t> measureSilently(SDL_RWops* rw);

@@ -9,16 +9,9 @@ void HeadlessMusic::setFileName(const std::string& relativePath) {
     log_.push_back("file " + relativePath);
 }
 
-void HeadlessMusic::command(const std::string& cmd) {
-    log_.push_back(cmd);
-    if (cmd == "open") open();
-    else if (cmd == "play") play();
-    else if (cmd == "stop") stop();
-    else if (cmd == "close") close();
-}
-
 void HeadlessMusic::open() {
-    close();
+    log_.push_back("open");
+    dropTrack();
     const auto file = hooks_.resolve(fileName_);
     lengthMs_ = file.empty() ? std::nullopt : hooks_.trackLength(file);
     if (!lengthMs_) {
@@ -28,11 +21,13 @@ void HeadlessMusic::open() {
 }
 
 void HeadlessMusic::play() {
+    log_.push_back("play");
     if (!lengthMs_ || playing_) return;
     playing_ = postDone(hooks_.now() + *lengthMs_);
 }
 
 void HeadlessMusic::stop() {
+    log_.push_back("stop");
     if (!playing_) return;
     hooks_.cancel(playing_);
     std::erase(awaited_, playing_);
@@ -41,6 +36,11 @@ void HeadlessMusic::stop() {
 }
 
 void HeadlessMusic::close() {
+    log_.push_back("close");
+    dropTrack();
+}
+
+void HeadlessMusic::dropTrack() {
     for (std::uint64_t id : awaited_) hooks_.cancel(id);
     awaited_.clear();
     playing_ = 0;

@@ -1,9 +1,10 @@
 #pragma once
-// The music player without sound: it logs every call and reports a track done when it would
-// have ended on the virtual clock. "open" checks the file set by setFileName (a missing or
-// unreadable WAV means no music, one line about it, and no done report); "play" starts the
-// open track unless it plays; "stop" halts it and reports done at once; "close" drops it and
-// any report still to come. Commands with no open track do nothing.
+// The music player without sound: it logs every call ("file ...", "open", "play", "stop",
+// "close") and reports a track done when it would have ended on the virtual clock. open()
+// checks the file set by setFileName (a missing or unreadable WAV means no music, one line
+// about it, and no done report); play() starts the open track unless it plays; stop() halts
+// it and reports done at once; close() drops it and any report still to come. With no open
+// track, play, stop and close do nothing.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -25,22 +26,22 @@ struct HeadlessMusicHooks {
     MediaReporter report;
 };
 
-class HeadlessMusic : public MusicPlayer {
+class HeadlessMusic final : public MusicPlayer {
 public:
     explicit HeadlessMusic(HeadlessMusicHooks hooks) : hooks_(std::move(hooks)) {}
 
     void setFileName(const std::string& relativePath) override;
-    void command(const std::string& cmd) override;
+    void open() override;
+    void play() override;
+    void stop() override;
+    void close() override;
 
     const std::vector<std::string>& log() const { return log_; }
     bool isOpen() const { return lengthMs_.has_value(); }
     bool isPlaying() const { return playing_ != 0; }
 
 private:
-    void open();
-    void play();
-    void stop();
-    void close();
+    void dropTrack();
     std::uint64_t postDone(std::int64_t at);
 
     HeadlessMusicHooks hooks_;

@@ -109,6 +109,8 @@ public:
     std::int64_t nowMs() override { return now_; }
     MsgAnswer messageBox(const std::string& text, MsgButtons buttons, bool informationIcon) override;
     ScreenTwips screenSize() override { return config_.screen; }
+    // Always the program's folder: a test finds the saved game there.
+    std::filesystem::path saveFolder() override { return programFolder(); }
     bool showHelp(const std::filesystem::path& helpFile) override;
     MusicPlayer& music() override { return *music_; }
     VideoControl& video(Form& form, int x, int y, int w, int h) override;

@@ -1,6 +1,6 @@
 #pragma once
 // A video control without pictures or sound, for tests that give clip lengths of their own:
-// the length comes from a probe, and the position runs on the virtual clock from "play",
+// the length comes from a probe, and the position runs on the virtual clock from play(),
 // stopping at exactly the length.
 #include <cstdint>
 #include <filesystem>
@@ -21,12 +21,15 @@ struct HeadlessVideoHooks {
     MediaReporter report;
 };
 
-class HeadlessVideo : public VideoControl {
+class HeadlessVideo final : public VideoControl {
 public:
     explicit HeadlessVideo(HeadlessVideoHooks hooks) : hooks_(std::move(hooks)) {}
 
     void setFileName(const std::string& relativePath) override;
-    void command(const std::string& cmd) override;
+    void open() override;
+    void play() override;
+    void stop() override;
+    void close() override;
     std::int32_t position() override;
     std::int32_t length() override { return length_; }
     void setVisible(bool visible) override { visible_ = visible; }

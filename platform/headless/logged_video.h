@@ -1,7 +1,7 @@
 #pragma once
-// A video control that writes down every call the game makes ("file ...", "open", "play"),
-// passes it on to the control that does the work, and after "play" says how long the clip
-// has left, so that a wait for its end is woken when it comes.
+// A video control that writes down every call the game makes ("file ...", "open", "play",
+// "stop", "close"), passes it on to the control that does the work, and after play() says how
+// long the clip has left, so that a wait for its end is woken when it comes.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,7 +11,7 @@
 
 namespace kol {
 
-class LoggedVideo : public VideoControl {
+class LoggedVideo final : public VideoControl {
 public:
     LoggedVideo(std::unique_ptr<VideoControl> inner, std::function<void(const std::string&)> log,
                 std::function<void(std::int32_t remainingMs)> playing)
@@ -21,10 +21,22 @@ public:
         log_("file " + relativePath);
         inner_->setFileName(relativePath);
     }
-    void command(const std::string& cmd) override {
-        log_(cmd);
-        inner_->command(cmd);
-        if (cmd == "play") playing_(inner_->length() - inner_->position());
+    void open() override {
+        log_("open");
+        inner_->open();
+    }
+    void play() override {
+        log_("play");
+        inner_->play();
+        playing_(inner_->length() - inner_->position());
+    }
+    void stop() override {
+        log_("stop");
+        inner_->stop();
+    }
+    void close() override {
+        log_("close");
+        inner_->close();
     }
     std::int32_t position() override { return inner_->position(); }
     std::int32_t length() override { return inner_->length(); }

@@ -14,10 +14,10 @@
 #include <string>
 #include <thread>
 
-#include "engine/game.h"
 #include "tests/deadend/story_graph.h"
 #include "tests/soak/tiny_media.h"
 #include "tests/support/temp_folder.h"
+#include "world/rooms.h"
 
 namespace kol::deadend {
 namespace {

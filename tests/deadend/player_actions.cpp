@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/items.h"
 #include "tests/deadend/room_layouts.h"
+#include "world/items.h"
 
 namespace kol::deadend {
 
@@ -64,9 +64,9 @@ std::vector<std::string> panelPicks(const StoryState& state) {
         if (!ownsItem(s, row)) continue;
         s.ClickX = middleX(row.cell);
         s.ClickY = middleY(row.cell);
-        const ItemRow* picked = itemUnderClick(s);
+        const ItemRow* picked = itemUnderClick(s, kItems);
         if (picked == nullptr) continue;
-        std::string key(picked->key);
+        std::string key(picked->key.text());
         if (std::find(picks.begin(), picks.end(), key) == picks.end()) picks.push_back(key);
     }
     return picks;

@@ -1,6 +1,6 @@
 #include "tests/deadend/probe_player.h"
 
-#include "engine/items.h"
+#include "world/items.h"
 
 namespace kol::deadend {
 
@@ -27,7 +27,7 @@ void ProbePlayer::pressVerb(int verb) {
 
 void ProbePlayer::clickItem(const std::string& key) {
     for (const ItemRow& row : kItems) {
-        if (row.key == key) return click((row.cell.left + row.cell.right) / 2, (row.cell.top + row.cell.bottom) / 2);
+        if (row.key.text() == key) return click((row.cell.left + row.cell.right) / 2, (row.cell.top + row.cell.bottom) / 2);
     }
     throw Stuck("no item " + key);
 }

@@ -18,8 +18,6 @@ struct Stuck : std::runtime_error {
 
 class ProbePlayer {
 public:
-    static constexpr int kOta = 1, kKatso = 2, kKayta = 3, kPuhu = 4;
-
     explicit ProbePlayer(ProbeSession& session) : session_(session) {}
 
     Game& game() { return session_.game; }

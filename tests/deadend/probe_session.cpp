@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "world/rooms.h"
+#include "world/world.h"
 
 namespace kol::deadend {
 
@@ -34,6 +34,13 @@ RoomTable withFirstRoom(RoomProc first) {
     return rooms;
 }
 
+// The world's, with the session's own room table.
+World withRooms(const RoomTable& rooms) {
+    World world = gameWorld();
+    world.rooms = rooms;
+    return world;
+}
+
 }  // namespace
 
 void PlatformDeleter::operator()(HeadlessPlatform* platform) const {
@@ -54,10 +61,11 @@ void ProbeSession::enterFirstRoom(Game& g) {
 
 ProbeSession::ProbeSession(const std::filesystem::path& programFolder, std::optional<StoryState> start)
     : rooms_(withFirstRoom(&ProbeSession::enterFirstRoom)),
+      world_(withRooms(rooms_)),
       start_(std::move(start)),
       platform_(makePlatform(programFolder)),
       platform(*platform_),
-      game(platform, rooms_, cutScenes, random) {
+      game(platform, world_, cutScenes, random) {
     platform.start([this] {
         running = this;
         game.Open();

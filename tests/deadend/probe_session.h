@@ -8,9 +8,11 @@
 
 #include "engine/game.h"
 #include "engine/random_source.h"
+#include "engine/world.h"
 #include "platform/headless/headless_platform.h"
 #include "startup/cut_scene_player.h"
 #include "tests/deadend/story_state.h"
+#include "world/rooms.h"
 
 namespace kol::deadend {
 
@@ -65,6 +67,7 @@ public:
 private:
     static void enterFirstRoom(Game& g);
     RoomTable rooms_;
+    World world_;
     std::optional<StoryState> start_;
     bool entered_ = false;
     PlatformPtr platform_;

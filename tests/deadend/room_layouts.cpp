@@ -4,9 +4,23 @@
 #include <stdexcept>
 #include <string>
 
+#include "world/layout/airport.h"
+#include "world/layout/arkisto.h"
+#include "world/layout/back_stage.h"
+#include "world/layout/bs_entertance.h"
+#include "world/layout/hammas_lekuri.h"
+#include "world/layout/kartta.h"
+#include "world/layout/luola.h"
+#include "world/layout/odotus_sali.h"
+#include "world/layout/papan_talo.h"
+#include "world/layout/piha.h"
+#include "world/layout/portaat.h"
+
 namespace kol::deadend {
 
 namespace {
+
+using namespace layout;
 
 constexpr PlaceKind kSpot = PlaceKind::Hotspot;
 constexpr PlaceKind kTalker = PlaceKind::DialogueHotspot;
@@ -15,91 +29,91 @@ constexpr PlaceKind kExit = PlaceKind::Exit;
 // world/kartta.cpp: once grandpa has sent the hero off, the house is no destination and a
 // click on it must change nothing.
 constexpr Place kKartta[] = {
-    {"house", {430, 307, 507, 366}, kExit},
-    {"dentist", {285, 210, 368, 285}, kExit},
-    {"yard", {300, 408, 593, 572}, kExit},
-    {"airport", {25, 129, 245, 247}, kExit},
+    {"house", kartta::kHouse, kExit},
+    {"dentist", kartta::kDentist, kExit},
+    {"yard", kartta::kYard, kExit},
+    {"airport", kartta::kAirport, kExit},
 };
 
 // world/papan_talo.cpp
 constexpr Place kPapanTalo[] = {
-    {"grandpa", {520, 260, 690, 470}, kTalker},
-    {"grandma", {448, 203, 518, 396}, kTalker},
-    {"way out", {10, 164, 140, 405}, kExit},
+    {"grandpa", papan_talo::kGrandpa, kTalker},
+    {"grandma", papan_talo::kGrandma, kTalker},
+    {"way out", papan_talo::kWayOut, kExit},
 };
 
 // world/hammas_lekuri.cpp
 constexpr Place kHammasLekuri[] = {
-    {"Sandra", {249, 180, 323, 297}, kTalker},
-    {"door", {738, 213, 788, 473}, kExit},
+    {"Sandra", hammas_lekuri::kSandra, kTalker},
+    {"door", hammas_lekuri::kDoor, kExit},
 };
 
 // world/bs_entertance.cpp
 constexpr Place kBSEntertance[] = {
-    {"Poke", {313, 81, 527, 376}, kTalker},
-    {"Cola machine", {30, 172, 160, 422}, kSpot},
-    {"poster", {536, 196, 597, 289}, kSpot},
-    {"way to the yard", {0, 460, 800, 500}, kExit},
+    {"Poke", bs_entertance::kPoke, kTalker},
+    {"Cola machine", bs_entertance::kMachine, kSpot},
+    {"poster", bs_entertance::kPoster, kSpot},
+    {"way to the yard", bs_entertance::kWayToYard, kExit},
 };
 
 // world/piha.cpp
 constexpr Place kPiha[] = {
-    {"dark spot", {200, 259, 282, 356}, kSpot},
-    {"way to the map", {0, 450, 800, 500}, kExit},
-    {"stage door", {323, 86, 515, 334}, kExit},
+    {"dark spot", piha::kDarkSpot, kSpot},
+    {"way to the map", piha::kWayToMap, kExit},
+    {"stage door", piha::kStageDoor, kExit},
 };
 
 // world/back_stage.cpp
 constexpr Place kBackStage[] = {
-    {"poster", {217, 97, 349, 258}, kSpot},
-    {"amplifier", {197, 280, 367, 394}, kSpot},
-    {"guitar", {397, 240, 445, 396}, kSpot},
-    {"tape player", {560, 279, 640, 425}, kSpot},
-    {"way out", {0, 0, 30, 500}, kExit},
+    {"poster", back_stage::kPoster, kSpot},
+    {"amplifier", back_stage::kAmplifier, kSpot},
+    {"guitar", back_stage::kGuitar, kSpot},
+    {"tape player", back_stage::kTapePlayer, kSpot},
+    {"way out", back_stage::kWayOut, kExit},
 };
 
 // world/airport.cpp
 constexpr Place kAirport[] = {
-    {"stairs", {188, 138, 408, 406}, kExit},
-    {"way to the map", {0, 470, 800, 500}, kExit},
+    {"stairs", airport::kStairs, kExit},
+    {"way to the map", airport::kWayToMap, kExit},
 };
 
 // world/portaat.cpp: the WC door leads nowhere; the four flights all lead up.
 constexpr Place kPortaat[] = {
-    {"two men", {374, 123, 545, 348}, kSpot},
-    {"WC door", {576, 95, 714, 323}, kExit},
-    {"stairs up 1", {0, 0, 93, 121}, kExit},
-    {"stairs up 2", {93, 52, 177, 186}, kExit},
-    {"stairs up 3", {177, 114, 264, 259}, kExit},
-    {"stairs up 4", {264, 182, 349, 380}, kExit},
-    {"way down", {167, 470, 800, 500}, kExit},
-    {"photo booth", {0, 176, 99, 498}, kExit},
+    {"two men", portaat::kMen, kSpot},
+    {"WC door", portaat::kWcDoor, kExit},
+    {"stairs up 1", portaat::kStairsUp[0], kExit},
+    {"stairs up 2", portaat::kStairsUp[1], kExit},
+    {"stairs up 3", portaat::kStairsUp[2], kExit},
+    {"stairs up 4", portaat::kStairsUp[3], kExit},
+    {"way down", portaat::kWayDown, kExit},
+    {"photo booth", portaat::kPhotoBooth, kExit},
 };
 
 // world/odotus_sali.cpp
 constexpr Place kOdotusSali[] = {
-    {"luggage belt", {507, 212, 800, 293}, kSpot},
-    {"crowd", {0, 30, 363, 132}, kSpot},
-    {"guards' door", {469, 71, 537, 180}, kSpot},
-    {"way down", {689, 300, 800, 500}, kExit},
-    {"gate", {636, 58, 764, 180}, kExit},
+    {"luggage belt", odotus_sali::kBelt, kSpot},
+    {"crowd", odotus_sali::kCrowd, kSpot},
+    {"guards' door", odotus_sali::kGuardsDoor, kSpot},
+    {"way down", odotus_sali::kWayDown, kExit},
+    {"gate", odotus_sali::kGate, kExit},
 };
 
 // world/luola.cpp
 constexpr Place kLuola[] = {
-    {"stone", {490, 420, 520, 450}, kSpot},
-    {"camera", {30, 80, 130, 130}, kSpot},
-    {"way back", {435, 470, 800, 500}, kExit},
-    {"passage", {157, 48, 280, 290}, kExit},
+    {"stone", luola::kStone, kSpot},
+    {"camera", luola::kCamera, kSpot},
+    {"way back", luola::kWayBack, kExit},
+    {"passage", luola::kPassage, kExit},
 };
 
 // world/arkisto.cpp
 constexpr Place kArkisto[] = {
-    {"nerd", {195, 165, 315, 450}, kSpot},
-    {"nerd's cup", {385, 330, 421, 377}, kSpot},
-    {"screen", {352, 76, 391, 126}, kSpot},
-    {"archive door", {425, 62, 600, 330}, kExit},
-    {"way back", {760, 0, 800, 500}, kExit},
+    {"nerd", arkisto::kNerd, kSpot},
+    {"nerd's cup", arkisto::kCup, kSpot},
+    {"screen", arkisto::kScreen, kSpot},
+    {"archive door", arkisto::kArchiveDoor, kExit},
+    {"way back", arkisto::kWayBack, kExit},
 };
 
 // By room number.

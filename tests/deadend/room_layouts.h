@@ -1,6 +1,6 @@
 #pragma once
 // Where the player can click in each room: hotspots, which answer the verbs, and exits,
-// which answer a click whatever the verb. The rectangles are the rooms' own (world/*.cpp);
+// which answer a click whatever the verb. The rectangles are the rooms' own (world/layout/);
 // the player clicks the middle of each.
 #include <span>
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <numeric>
 
+#include "engine/verb.h"
 #include "tests/deadend/player_actions.h"
 #include "tests/deadend/probe_player.h"
 
@@ -14,12 +15,12 @@ namespace {
 constexpr int kFarewellLine = 4;
 
 void takeAt(ProbePlayer& pl, const Action& a) {
-    pl.pressVerb(ProbePlayer::kOta);
+    pl.pressVerb(kOta);
     pl.click(a.x, a.y);
 }
 
 void useAt(ProbePlayer& pl, const Action& a) {
-    pl.pressVerb(ProbePlayer::kKayta);
+    pl.pressVerb(kKayta);
     pl.click(a.x, a.y);
     pl.need([&] { return pl.s().InventoryOpen == 1 && pl.game().selvaButton.visible(); }, "the inventory panel");
     if (a.item.empty()) {
@@ -30,7 +31,7 @@ void useAt(ProbePlayer& pl, const Action& a) {
 }
 
 void talkAt(ProbePlayer& pl, const Action& a) {
-    pl.pressVerb(ProbePlayer::kPuhu);
+    pl.pressVerb(kPuhu);
     pl.click(a.x, a.y);
     if (a.line == 0) return;
     pl.need([&] { return pl.menuShown(); }, "the dialogue menu");

@@ -1,11 +1,15 @@
 // The archive: the nerd, his coffee and screen, the coffee swap, the CD and the night.
 #include <algorithm>
 
+#include "engine/verb.h"
 #include "tests/scenario/room_cases.h"
+#include "world/layout/arkisto.h"
 #include "world/rooms.h"
 
 namespace kol::test {
 namespace {
+
+using namespace layout::arkisto;
 
 constexpr int kNerdX = 250, kNerdY = 300;
 constexpr int kCupX = 400, kCupY = 350;
@@ -25,21 +29,23 @@ TEST_P(ArkistoLines, AnswersTheClick) { expectLineIn(kRoomArkisto); }
 INSTANTIATE_TEST_SUITE_P(
     Archive, ArkistoLines,
     ::testing::Values(
-        VerbLine{"TakeNerd", 1, kNerdX, kNerdY, "En varmasti!"},
-        VerbLine{"LookAtNerdAwake", 2, kNerdX, kNerdY, "Siinä on nörtti joka vartioi arkistoa."},
-        VerbLine{"LookAtNerdAsleep", 2, kNerdX, kNerdY, "Siinä on nörtti joka nukkuu sikeästi.", kNerdAsleep},
-        VerbLine{"TalkToNerd", 4, kNerdX, kNerdY, "Voi olla parempi etten paljasta itseäni puhumalla."},
-        VerbLine{"TakeCupUntasted", 1, kCupX, kCupY, "Siihen tarvittais kyllä kofeiinitonta kahvia...",
+        VerbLine{"TakeNerd", kOta, kNerdX, kNerdY, "En varmasti!"},
+        VerbLine{"LookAtNerdAwake", kKatso, kNerdX, kNerdY, "Siinä on nörtti joka vartioi arkistoa."},
+        VerbLine{"LookAtNerdAsleep", kKatso, kNerdX, kNerdY, "Siinä on nörtti joka nukkuu sikeästi.", kNerdAsleep},
+        VerbLine{"TalkToNerd", kPuhu, kNerdX, kNerdY, "Voi olla parempi etten paljasta itseäni puhumalla."},
+        VerbLine{"TakeCupUntasted", kOta, kCupX, kCupY, "Siihen tarvittais kyllä kofeiinitonta kahvia...",
                  [](GameState& s) { s.HasKahvi = 1; }},
-        VerbLine{"LookAtCup", 2, kCupX, kCupY, "Siinä on kahvia jolla nörtti pysyy hereillä."},
-        VerbLine{"LookAtCupNerdAsleep", 2, kCupX, kCupY, "Siinä on kahvia jolla nörtti pysyy hereillä.", kNerdAsleep},
-        VerbLine{"TalkToCup", 4, kCupX, kCupY, "En mä nyt kahvikupille puhu."},
-        VerbLine{"TakeScreen", 1, kScreenX, kScreenY, "En mä voi sitä ruutua mukanani kanniskella"},
-        VerbLine{"LookAtScreen", 2, kScreenX, kScreenY, "Sieltä tulee pornoa."},
-        VerbLine{"TalkToScreen", 4, kScreenX, kScreenY, "En mä ruudulle puhu."},
-        VerbLine{"ScreenRightEdgeIsOutside", 2, 391, kScreenY, std::nullopt},
-        VerbLine{"DoorWhileNerdAwake", 2, kDoorX, kDoorY, "En mä voi mennä sinne niin kauan ku toi nörtti on tossa"},
-        VerbLine{"DoorWhileNerdAsleep", 2, kDoorX, kDoorY, kGotTheCd, kNerdAsleep}),
+        VerbLine{"LookAtCup", kKatso, kCupX, kCupY, "Siinä on kahvia jolla nörtti pysyy hereillä."},
+        VerbLine{"LookAtCupNerdAsleep", kKatso, kCupX, kCupY, "Siinä on kahvia jolla nörtti pysyy hereillä.",
+                 kNerdAsleep},
+        VerbLine{"TalkToCup", kPuhu, kCupX, kCupY, "En mä nyt kahvikupille puhu."},
+        VerbLine{"TakeScreen", kOta, kScreenX, kScreenY, "En mä voi sitä ruutua mukanani kanniskella"},
+        VerbLine{"LookAtScreen", kKatso, kScreenX, kScreenY, "Sieltä tulee pornoa."},
+        VerbLine{"TalkToScreen", kPuhu, kScreenX, kScreenY, "En mä ruudulle puhu."},
+        VerbLine{"ScreenRightEdgeIsOutside", kKatso, kScreen.right, kScreenY, std::nullopt},
+        VerbLine{"DoorWhileNerdAwake", kKatso, kDoorX, kDoorY,
+                 "En mä voi mennä sinne niin kauan ku toi nörtti on tossa"},
+        VerbLine{"DoorWhileNerdAsleep", kKatso, kDoorX, kDoorY, kGotTheCd, kNerdAsleep}),
     caseName<VerbLine>);
 
 class ArkistoExits : public ExitTest {};
@@ -78,12 +84,12 @@ class ArkistoEntry : public RoomTest, public ::testing::WithParamInterface<NerdE
 TEST_P(ArkistoEntry, ShowsOneNerd) {
     const NerdEntry& c = GetParam();
     startInRoom(kRoomArkisto, [&](GameState& s) { s.NerdAwake = c.nerdAwake; });
-    expectHeroPlaced(s(), 622, 187, 450, 710);
+    expectHeroPlaced(s(), kHero);
     EXPECT_EQ(s().SpriteVisible[1], c.awakeShown);
     EXPECT_EQ(s().SpriteVisible[2], c.asleepShown);
     for (int slot : {1, 2}) {
-        EXPECT_EQ(s().SpriteX[slot], 229);
-        EXPECT_EQ(s().SpriteY[slot], 235);
+        EXPECT_EQ(s().SpriteX[slot], kNerdSprite.x);
+        EXPECT_EQ(s().SpriteY[slot], kNerdSprite.y);
     }
     EXPECT_EQ(s().SpriteSourceFrame[1][4], "animation\\nerd4.bmp");
     EXPECT_EQ(s().SpriteMaskFrame[2][1], "animation\\msnerd1.bmp");
@@ -96,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Archive, ArkistoEntry,
 // The cup lies left of the walking limit: the walk stops there and the nerd falls asleep.
 TEST_F(ArkistoTest, SwappingTheCoffeePutsTheNerdToSleep) {
     startInRoom(kRoomArkisto, kTastedWithCoffee);
-    pressVerb(1);
+    pressVerb(kOta);
     leftClick(kCupX, kCupY);
     ASSERT_TRUE(waitFor([&] { return s().NerdAwake == 0; }, 20000));
     runFor(300);
@@ -105,11 +111,11 @@ TEST_F(ArkistoTest, SwappingTheCoffeePutsTheNerdToSleep) {
     EXPECT_EQ(s().HasKahvi, 0);
     EXPECT_EQ(s().SpriteVisible[1], 0);
     EXPECT_EQ(s().SpriteVisible[2], 1);
-    EXPECT_EQ(s().HeroX, 450);
+    EXPECT_EQ(s().HeroX, kHero.walkMinX);
     EXPECT_EQ(s().Walking, 0);
     EXPECT_EQ(s().PickUpPending, 0);
 
-    pressVerb(2);
+    pressVerb(kKatso);
     leftClick(kNerdX, kNerdY);
     runFor(300);
     EXPECT_EQ(status(), "Siinä on nörtti joka nukkuu sikeästi.");
@@ -119,7 +125,7 @@ TEST_F(ArkistoTest, TheDoorGivesTheCdAndTheNightEveryTime) {
     startInRoom(kRoomArkisto, kNerdAsleep);
     // Käytä's prompt comes between, so the second answer is a change of the status text too.
     for (int i = 0; i < 2; ++i) {
-        pressVerb(3);
+        pressVerb(kKayta);
         leftClick(kDoorX, kDoorY);
         runFor(300);
     }

@@ -1,11 +1,15 @@
 // The band's room: four things that only answer with lines, the way back, and the ending.
+#include "engine/verb.h"
 #include "tests/scenario/room_cases.h"
 #include "tests/scenario/room_steps.h"
 #include "tests/support/test_media.h"
+#include "world/layout/back_stage.h"
 #include "world/rooms.h"
 
 namespace kol::test {
 namespace {
+
+using namespace layout::back_stage;
 
 constexpr int kPosterX = 280, kPosterY = 180;
 constexpr int kAmpX = 280, kAmpY = 340;
@@ -20,17 +24,18 @@ TEST_P(BackStageLines, AnswersTheClick) { expectLineIn(kRoomBackStage); }
 INSTANTIATE_TEST_SUITE_P(
     BackStage, BackStageLines,
     ::testing::Values(
-        VerbLine{"LookAtPoster", 2, kPosterX, kPosterY, "Hei, toihan on Jorma Hendrix!"},
-        VerbLine{"TalkToPoster", 4, kPosterX, kPosterY, "Leilaa Leilaa Leilaaa!..."},
-        VerbLine{"LookAtAmp", 2, kAmpX, kAmpY,
+        VerbLine{"LookAtPoster", kKatso, kPosterX, kPosterY, "Hei, toihan on Jorma Hendrix!"},
+        VerbLine{"TalkToPoster", kPuhu, kPosterX, kPosterY, "Leilaa Leilaa Leilaaa!..."},
+        VerbLine{"LookAtAmp", kKatso, kAmpX, kAmpY,
                  "Se on Rahmals 100W putkivahvistin jousi kaiulla ja 12 tuumasella elementillä."},
-        VerbLine{"TalkToAmp", 4, kAmpX, kAmpY, "Siinä ei oo mikrofonia. Sitäpaitsi se on kitaravahvari."},
-        VerbLine{"LookAtGuitar", 2, kGuitarX, kGuitarY,
+        VerbLine{"TalkToAmp", kPuhu, kAmpX, kAmpY, "Siinä ei oo mikrofonia. Sitäpaitsi se on kitaravahvari."},
+        VerbLine{"LookAtGuitar", kKatso, kGuitarX, kGuitarY,
                  "Se on Bigson merkkinen sähkökitara. Sitä on myös kaksikaulaisena."},
-        VerbLine{"TalkToGuitar", 4, kGuitarX, kGuitarY, "Enmä ny kitaralle ala puhuu!"},
-        VerbLine{"LookAtTape", 2, kTapeX, kTapeY, "Siinä on mankkari jonka kautta bändin taustamusiikit soitetaan."},
-        VerbLine{"TalkToTape", 4, kTapeX, kTapeY, "En puhu! Onks teiän pelaajien pakko kokeilla kaikkea? Hä?"},
-        VerbLine{"BetweenPosterAndAmp", 2, kPosterX, 270, std::nullopt}),
+        VerbLine{"TalkToGuitar", kPuhu, kGuitarX, kGuitarY, "Enmä ny kitaralle ala puhuu!"},
+        VerbLine{"LookAtTape", kKatso, kTapeX, kTapeY,
+                 "Siinä on mankkari jonka kautta bändin taustamusiikit soitetaan."},
+        VerbLine{"TalkToTape", kPuhu, kTapeX, kTapeY, "En puhu! Onks teiän pelaajien pakko kokeilla kaikkea? Hä?"},
+        VerbLine{"BetweenPosterAndAmp", kKatso, kPosterX, 270, std::nullopt}),
     caseName<VerbLine>);
 
 class BackStageItems : public ItemUseTest {};
@@ -62,10 +67,10 @@ class BackStageTake : public RoomTest, public ::testing::WithParamInterface<Take
 TEST_P(BackStageTake, WalksThereAndTakesNothing) {
     const Take& c = GetParam();
     startInRoom(kRoomBackStage);
-    pressVerb(1);
+    pressVerb(kOta);
     leftClick(c.x, c.y);
     ASSERT_TRUE(waitFor([&] { return status() == c.line; }, 10000));
-    EXPECT_GT(s().HeroX, 45);
+    EXPECT_GT(s().HeroX, kHero.x);
     EXPECT_EQ(s().Walking, 0);
     EXPECT_EQ(s().PickUpPending, 0);
     EXPECT_EQ(s().HasCd, 0);
@@ -85,7 +90,7 @@ TEST_F(BackStageTest, EntryShowsTheHeroFacingLeft) {
     useTestMedia();
     startInRoom(kRoomBackStage);
     EXPECT_EQ(room(), kRoomBackStage);
-    expectHeroPlace(45, 220, 0, 490);
+    expectHeroPlaced(s(), kHero);
     EXPECT_EQ(shownPixel(45 + 160, 220 + 160), kTestStandLeft);
 }
 
@@ -116,8 +121,8 @@ TEST_P(BackStageExit, LeadsToTheEntrance) { expectExitFrom(kRoomBackStage); }
 
 INSTANTIATE_TEST_SUITE_P(BackStage, BackStageExit,
                          ::testing::Values(ExitCase{"LeftStrip", 15, 300, kRoomBSEntertance},
-                                           ExitCase{"LeftStripWithAVerb", 29, 490, kRoomBSEntertance,
-                                                    [](GameState& s) { s.Verb = 3; }}),
+                                           ExitCase{"LeftStripWithAVerb", kWayOut.right - 1, kWayOut.bottom - 10,
+                                                    kRoomBSEntertance, [](GameState& s) { s.Verb = kKayta; }}),
                          caseName<ExitCase>);
 
 }  // namespace

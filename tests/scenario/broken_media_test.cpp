@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/verb.h"
 #include "platform/utf8.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/story_steps.h"
@@ -137,7 +138,7 @@ TEST_P(BrokenHelp, ApuaSaysSoAndTheGameGoesOn) {
     ASSERT_EQ(h().messageBoxes().size(), 1u);
     EXPECT_NE(h().messageBoxes()[0].text.find("vempu.HLP"), std::string::npos) << h().messageBoxes()[0].text;
     EXPECT_TRUE(h().helpShown().empty());
-    pressVerb(2);
+    pressVerb(kKatso);
     leftClick(600, 360);
     EXPECT_TRUE(waitFor([&] { return saw("No hyi helvate! Se on mun paapa, vaik se näyttääki joulupukilt."); }))
         << "the game answers clicks again";

@@ -1,10 +1,14 @@
 // The stage door: Poke, the Cola Cola machine, the poster, the passes and the way back.
+#include "engine/verb.h"
 #include "tests/scenario/room_cases.h"
 #include "tests/scenario/room_steps.h"
+#include "world/layout/bs_entertance.h"
 #include "world/rooms.h"
 
 namespace kol::test {
 namespace {
+
+using namespace layout::bs_entertance;
 
 constexpr int kPokeX = 420, kPokeY = 230;
 constexpr int kMachineX = 90, kMachineY = 300;
@@ -18,16 +22,18 @@ TEST_P(BSEntertanceLines, AnswersTheClick) { expectLineIn(kRoomBSEntertance); }
 INSTANTIATE_TEST_SUITE_P(
     StageDoor, BSEntertanceLines,
     ::testing::Values(
-        VerbLine{"TakePoke", 1, kPokeX, kPokeY, "No emmä ny tolt kauheelt korstolt mee mitää OTTAA!"},
-        VerbLine{"LookAtPoke", 2, kPokeX, kPokeY, "Toi kauhee kaappi estää mun pääsyn tonne backstagelle!"},
-        VerbLine{"TakeMachine", 1, kMachineX, kMachineY, "No emmä nyt tollasta rupee mukanani kanniskelee!"},
-        VerbLine{"LookAtMachine", 2, kMachineX, kMachineY,
+        VerbLine{"TakePoke", kOta, kPokeX, kPokeY, "No emmä ny tolt kauheelt korstolt mee mitää OTTAA!"},
+        VerbLine{"LookAtPoke", kKatso, kPokeX, kPokeY, "Toi kauhee kaappi estää mun pääsyn tonne backstagelle!"},
+        VerbLine{"TakeMachine", kOta, kMachineX, kMachineY, "No emmä nyt tollasta rupee mukanani kanniskelee!"},
+        VerbLine{"LookAtMachine", kKatso, kMachineX, kMachineY,
                  "Siinä on Cola Cola automaatti. Juoma joka löytyy joka ROFO seikkailusta!"},
-        VerbLine{"TalkToMachine", 4, kMachineX, kMachineY, "Ootsä ihan tollo, pelaaja? Emmä ny koneelle ala puhuu!"},
-        VerbLine{"TakePoster", 1, kPosterX, kPosterY, "Emmä mitään porno julisteita tarvii!."},
-        VerbLine{"LookAtPoster", 2, kPosterX, kPosterY, "Voi HELVETTI se on mun mutsiiiii!!!...."},
-        VerbLine{"TalkToPoster", 4, kPosterX, kPosterY, "Moro vaan, sä pölvästi pelaaja. Emmä nyt julisteille puhu!"},
-        VerbLine{"PosterLeftEdgeIsOutside", 2, 536, kPosterY, std::nullopt}),
+        VerbLine{"TalkToMachine", kPuhu, kMachineX, kMachineY,
+                 "Ootsä ihan tollo, pelaaja? Emmä ny koneelle ala puhuu!"},
+        VerbLine{"TakePoster", kOta, kPosterX, kPosterY, "Emmä mitään porno julisteita tarvii!."},
+        VerbLine{"LookAtPoster", kKatso, kPosterX, kPosterY, "Voi HELVETTI se on mun mutsiiiii!!!...."},
+        VerbLine{"TalkToPoster", kPuhu, kPosterX, kPosterY,
+                 "Moro vaan, sä pölvästi pelaaja. Emmä nyt julisteille puhu!"},
+        VerbLine{"PosterLeftEdgeIsOutside", kKatso, kPoster.left, kPosterY, std::nullopt}),
     caseName<VerbLine>);
 
 class BSEntertanceItems : public ItemUseTest {};
@@ -136,8 +142,8 @@ TEST_P(BSEntertanceExit, LeadsBackToTheYard) { expectExitFrom(kRoomBSEntertance)
 
 INSTANTIATE_TEST_SUITE_P(StageDoor, BSEntertanceExit,
                          ::testing::Values(ExitCase{"Strip", 400, 480, kRoomPiha},
-                                           ExitCase{"StripWhileTalking", 5, 461, kRoomPiha,
-                                                    [](GameState& s) { s.Verb = 4; }}),
+                                           ExitCase{"StripWhileTalking", 5, kWayToYard.top + 1, kRoomPiha,
+                                                    [](GameState& s) { s.Verb = kPuhu; }}),
                          caseName<ExitCase>);
 
 class BSEntertanceTest : public RoomTest {};
@@ -149,11 +155,11 @@ TEST_F(BSEntertanceTest, EntryPlacesTheHeroAndHidesTheSprites) {
         s.ObjectVisible[2] = 1;
     });
     EXPECT_EQ(room(), kRoomBSEntertance);
-    expectHeroPlace(20, 230, 0, 710);
+    expectHeroPlaced(s(), kHero);
     EXPECT_EQ(s().SpriteVisible[1], 0);
     EXPECT_EQ(s().SpriteVisible[3], 0);
-    EXPECT_EQ(s().SpriteX[1], 363);
-    EXPECT_EQ(s().SpriteY[1], 205);
+    EXPECT_EQ(s().SpriteX[1], kFirstSprite.x);
+    EXPECT_EQ(s().SpriteY[1], kFirstSprite.y);
     EXPECT_EQ(s().ObjectVisible[2], 0);
 }
 

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/items.h"
 #include "engine/save_game.h"
 #include "tests/scenario/engine_fixture.h"
 #include "tests/scenario/room_steps.h"
+#include "world/items.h"
 
 namespace kol::test {
 namespace {
@@ -172,9 +172,9 @@ std::vector<PairCase> everyPair() {
     for (const ItemRow& first : kItems) {
         for (const ItemRow& second : kItems) {
             if (shareACell(first, second)) continue;
-            PairCase c{std::string(first.key), std::string(second.key), std::nullopt};
+            PairCase c{std::string(first.key.text()), std::string(second.key.text()), std::nullopt};
             for (const Combination& known : kCombinations) {
-                if (known.first != first.key || known.second != second.key) continue;
+                if (known.first != first.key.text() || known.second != second.key.text()) continue;
                 c.line = std::string(known.line);
                 c.then = known.then;
             }
@@ -187,7 +187,7 @@ std::vector<PairCase> everyPair() {
 // Only the two things of the pair are carried (and the hero, always), nothing tasted yet.
 void carryOnly(GameState& s, const PairCase& c) {
     for (const ItemRow& row : kItems) {
-        if (row.owned != nullptr) s.*row.owned = row.key == c.first || row.key == c.second ? 1 : 0;
+        if (row.owned != nullptr) s.*row.owned = row.key.text() == c.first || row.key.text() == c.second ? 1 : 0;
     }
     s.TastedDecaf = 0;
 }

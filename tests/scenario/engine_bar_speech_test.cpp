@@ -1,4 +1,5 @@
 // The verb bar, the click protocol, the status text's flash, spoken lines and the dialogue.
+#include "engine/verb.h"
 #include "tests/scenario/engine_fixture.h"
 
 namespace kol::test {
@@ -13,22 +14,22 @@ TEST_F(Bar, AVerbLabelIsRedWhileHeldAndChoosesTheVerbWithAnyButton) {
     h().mouseDown(kRightButton, x, y);
     runFor(0);
     EXPECT_EQ(katso.color(), kRed);
-    EXPECT_EQ(s().Verb, 2);
+    EXPECT_EQ(s().Verb, kKatso);
     EXPECT_EQ(s().ClickButton, 0) << "the press never reached the play area";
     h().mouseUp(kRightButton, x, y);
     runFor(0);
     EXPECT_EQ(katso.color(), kWhite);
-    pressVerb(3);
+    pressVerb(kKayta);
     EXPECT_EQ(status(), "Valitse kohde hiiren vasemmalla napilla.");
 }
 
 TEST_F(Bar, OtaWalksAndReachesTheRoomWhileOtherVerbsOnlyReachTheRoom) {
     start();
-    pressVerb(2);
+    pressVerb(kKatso);
     leftClick(350, 350);
     EXPECT_EQ(status(), "katsottu");
     EXPECT_FALSE(game().walkTimer.enabled()) << "Katso does not walk";
-    pressVerb(1);
+    pressVerb(kOta);
     leftClick(350, 350);
     EXPECT_TRUE(game().walkTimer.enabled());
     EXPECT_EQ(s().WalkTargetX, 350);
@@ -38,14 +39,14 @@ TEST_F(Bar, OtaWalksAndReachesTheRoomWhileOtherVerbsOnlyReachTheRoom) {
 TEST_F(Bar, TheStatusTextFlashesOnceAndALineDuringTheFlashDoesNotRestartIt) {
     start();
     runFor(2000);  // the start's own flash is over
-    pressVerb(3);
+    pressVerb(kKayta);
     std::int64_t t0 = h().nowMs();
     EXPECT_EQ(game().statusText.color(), kWhite);
     EXPECT_EQ(game().statusShadow.caption(), "Valitse kohde hiiren vasemmalla napilla.");
     h().runUntil(t0 + 300);
     EXPECT_EQ(game().statusText.color(), kRed);
     h().runUntil(t0 + 450);
-    pressVerb(2);
+    pressVerb(kKatso);
     leftClick(350, 350);  // "katsottu" while the flash runs
     h().runUntil(t0 + 600);
     EXPECT_EQ(game().statusText.color(), kWhite);
@@ -61,7 +62,7 @@ TEST_F(Bar, TheStatusTextFlashesOnceAndALineDuringTheFlashDoesNotRestartIt) {
 
 TEST_F(Bar, SpokenLinesKeepTheirTimeAndAPlayAreaPressCutsOnlyTheCurrentOne) {
     start();
-    pressVerb(4);
+    pressVerb(kPuhu);
     leftClick(350, 350);
     clickMenuLine(1);
     std::int64_t t0 = h().nowMs();
@@ -80,7 +81,7 @@ TEST_F(Bar, SpokenLinesKeepTheirTimeAndAPlayAreaPressCutsOnlyTheCurrentOne) {
 
 TEST_F(Bar, ALineRunsItsFullTimeWithoutAPress) {
     start();
-    pressVerb(4);
+    pressVerb(kPuhu);
     leftClick(350, 350);
     clickMenuLine(2);
     std::int64_t t0 = h().nowMs();
@@ -90,7 +91,7 @@ TEST_F(Bar, ALineRunsItsFullTimeWithoutAPress) {
 
 TEST_F(Bar, TheFarewellClosesTheMenuAndClicksMadeDuringTheTalkAreForgotten) {
     start();
-    pressVerb(4);
+    pressVerb(kPuhu);
     leftClick(350, 350);
     leftClick(350, 350);  // on the thing again, while the menu is shown
     clickMenuLine(4);
@@ -107,7 +108,7 @@ TEST_F(Bar, HelpWithoutAHelpFileTellsWhichFileAndTheGameGoesOn) {
     EXPECT_TRUE(h().helpShown().empty());
     ASSERT_FALSE(h().messageBoxes().empty()) << "the test folder has no help file";
     EXPECT_NE(h().messageBoxes().back().text.find("vempu.HLP"), std::string::npos);
-    pressVerb(2);
+    pressVerb(kKatso);
     leftClick(350, 350);
     EXPECT_EQ(status(), "katsottu");
 }

@@ -1,7 +1,8 @@
 // The inventory panel: choosing an item for Käytä, shared cells, "SELVÄ"; and combining two
 // things with TAVARAT, its comments and effects.
-#include "engine/items.h"
+#include "engine/verb.h"
 #include "tests/scenario/engine_fixture.h"
+#include "world/items.h"
 
 namespace kol::test {
 namespace {
@@ -16,7 +17,7 @@ void ownBothPassesAndPhoto(GameState& s) {
 
 TEST_F(Inventory, TheUseClickIsNotAChoiceAndTheLaterOfTwoOwnedItemsInACellWins) {
     start(false, ownBothPassesAndPhoto);
-    pressVerb(3);
+    pressVerb(kKayta);
     leftClick(360, 320);  // on the thing, and on the photo's cell
     runFor(300);
     EXPECT_EQ(s().InventoryOpen, 1);
@@ -24,7 +25,7 @@ TEST_F(Inventory, TheUseClickIsNotAChoiceAndTheLaterOfTwoOwnedItemsInACellWins) 
     clickItem("cd");  // not owned: nothing
     EXPECT_EQ(s().InventoryOpen, 1);
     clickItem("oikeapassi");
-    EXPECT_EQ(s().SelectedItem, "oikeapassi");
+    EXPECT_EQ(s().SelectedItem, ItemKey("oikeapassi"));
     EXPECT_EQ(status(), "käytetty oikeapassi");
     EXPECT_TRUE(saw("Käytä passia jossa on sinun kuva..."));
     EXPECT_EQ(s().InventoryOpen, 0);
@@ -33,15 +34,15 @@ TEST_F(Inventory, TheUseClickIsNotAChoiceAndTheLaterOfTwoOwnedItemsInACellWins) 
 
 TEST_F(Inventory, SelvaClosesThePanelAndKeepsTheLastChoice) {
     start(false, ownBothPassesAndPhoto);
-    pressVerb(3);
+    pressVerb(kKayta);
     leftClick(350, 350);
     clickItem("valokuva");
-    ASSERT_EQ(s().SelectedItem, "valokuva");
+    ASSERT_EQ(s().SelectedItem, ItemKey("valokuva"));
     leftClick(350, 350);
     runFor(100);
     clickSelva();
     EXPECT_EQ(s().PanelDismissed, 1);
-    EXPECT_EQ(s().SelectedItem, "valokuva");
+    EXPECT_EQ(s().SelectedItem, ItemKey("valokuva"));
     EXPECT_EQ(status(), "Valitse tavara hiiren vasemmalla napilla") << "no answer after SELVÄ";
     EXPECT_EQ(s().InventoryOpen, 0);
 }

@@ -1,8 +1,11 @@
 // The room loop: hotspots hit by the click point, exits by the pointer, clicks forgotten at
 // the end of their pass, the verb kept across rooms, room changes that abandon waits.
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/save_game.h"
+#include "engine/verb.h"
 #include "tests/scenario/engine_fixture.h"
 
 namespace kol::test {
@@ -12,7 +15,7 @@ using RoomLoop = EngineTest;
 
 TEST_F(RoomLoop, AClickOnAHotspotsEdgeMisses) {
     start();
-    pressVerb(2);
+    pressVerb(kKatso);
     struct Point {
         int x, y;
         bool hits;
@@ -61,12 +64,26 @@ TEST_F(RoomLoop, ExitsTestThePointerNotTheClickPoint) {
 
 TEST_F(RoomLoop, TheVerbSurvivesRoomChanges) {
     start();
-    pressVerb(2);
+    pressVerb(kKatso);
     leftClick(750, 100);
     ASSERT_EQ(room(), 2);
-    EXPECT_EQ(s().Verb, 2);
+    EXPECT_EQ(s().Verb, kKatso);
     leftClick(350, 350);
     EXPECT_EQ(status(), "katsottu B");
+}
+
+// Each verb is a test of its own, in verb order: Katso chosen while Ota's walk is under way
+// answers the same click as soon as the take is done, in the same pass.
+TEST_F(RoomLoop, AVerbChosenWhileAnEarlierVerbsResponseWaitsAnswersTheSameClick) {
+    start();
+    pressVerb(kOta);
+    leftClick(350, 350);
+    ASSERT_EQ(s().Walking, 1);
+    pressVerb(kKatso);
+    ASSERT_TRUE(waitFor([&] { return status() == "katsottu"; }, 20000));
+    const std::vector<std::string>& shown = statusLines();
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown[shown.size() - 2], "otettu");
 }
 
 TEST_F(RoomLoop, LoadingInsideASpokenLineAbandonsTheScriptForGood) {
@@ -76,7 +93,7 @@ TEST_F(RoomLoop, LoadingInsideASpokenLineAbandonsTheScriptForGood) {
         saved.CurrentRoom = 2;
         std::ofstream(programFolder_ / "savedgame.sav", std::ios::binary) << formatSavedGame(saved);
     }
-    pressVerb(4);
+    pressVerb(kPuhu);
     leftClick(350, 350);
     clickMenuLine(3);
     ASSERT_EQ(status(), "A: kolme");

@@ -2,6 +2,7 @@
 // panel in both, the idle sunglasses, and pictures that cannot be read.
 #include <fstream>
 
+#include "engine/verb.h"
 #include "tests/scenario/engine_fixture.h"
 
 namespace kol::test {
@@ -27,7 +28,7 @@ TEST_F(Screen, TheCompositorPutsSpritesOverTheHeroAndTheAnimationTickTheHeroOver
 
 TEST_F(Screen, TheBalloonComesAndGoesWithTheMenuInBothCompositions) {
     start();
-    pressVerb(4);
+    pressVerb(kPuhu);
     leftClick(350, 350);
     ASSERT_TRUE(game().TalkMenuShown());
     runFor(250);
@@ -44,7 +45,7 @@ TEST_F(Screen, TheBalloonComesAndGoesWithTheMenuInBothCompositions) {
 
 TEST_F(Screen, ThePanelIsDrawnByTheAnimationTickAndRemovedByTheRoomsRedraw) {
     start();
-    pressVerb(3);
+    pressVerb(kKayta);
     leftClick(350, 350);
     runFor(250);
     EXPECT_EQ(shownPixel(590, 440), kTestPanel);

@@ -1,5 +1,6 @@
 // Walking: the 41-pixel arrival window, the limits, the walk cycle going on across walks,
 // turning at once; and the pick-up gesture shown twice at the target, once at a limit.
+#include "engine/verb.h"
 #include "tests/scenario/engine_fixture.h"
 
 namespace kol::test {
@@ -61,7 +62,7 @@ TEST_F(Walking, AClickOnTheOtherSideTurnsTheHeroAtOnce) {
 
 TEST_F(Walking, PickingUpAtTheTargetShowsTheGestureTwiceAndAtALimitOnce) {
     start();
-    pressVerb(1);
+    pressVerb(kOta);
     std::int64_t clicked = h().nowMs();
     leftClick(350, 350);  // walking point 180 → 340 in 8 steps, arrival found at the 9th tick
     EXPECT_EQ(s().Walking, 1);
@@ -81,7 +82,7 @@ TEST_F(Walking, PickingUpAtTheTargetShowsTheGestureTwiceAndAtALimitOnce) {
 
 TEST_F(Walking, AClickDuringAScriptedWalkIsRefusedWithBugi) {
     start();
-    pressVerb(1);
+    pressVerb(kOta);
     leftClick(350, 350);
     runFor(100);
     leftClick(500, 450);

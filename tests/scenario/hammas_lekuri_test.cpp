@@ -1,10 +1,14 @@
 // The dentist's reception: Sandra, the mould for the teeth, and the door.
+#include "engine/verb.h"
 #include "tests/scenario/room_cases.h"
 #include "tests/scenario/room_steps.h"
+#include "world/layout/hammas_lekuri.h"
 #include "world/rooms.h"
 
 namespace kol::test {
 namespace {
+
+using namespace layout::hammas_lekuri;
 
 constexpr int kSandraX = 290, kSandraY = 240;
 constexpr int kDoorX = 760, kDoorY = 300;
@@ -13,11 +17,12 @@ class HammasLekuriLines : public VerbLineTest {};
 
 TEST_P(HammasLekuriLines, AnswersTheClick) { expectLineIn(kRoomHammasLekuri); }
 
-INSTANTIATE_TEST_SUITE_P(Dentist, HammasLekuriLines,
-                         ::testing::Values(VerbLine{"LookAtSandra", 2, kSandraX, kSandraY, "Siellä on kaunis nainen"},
-                                           VerbLine{"SandraLeftEdgeIsOutside", 2, 249, kSandraY, std::nullopt},
-                                           VerbLine{"SandraBottomEdgeIsOutside", 2, kSandraX, 297, std::nullopt}),
-                         caseName<VerbLine>);
+INSTANTIATE_TEST_SUITE_P(
+    Dentist, HammasLekuriLines,
+    ::testing::Values(VerbLine{"LookAtSandra", kKatso, kSandraX, kSandraY, "Siellä on kaunis nainen"},
+                      VerbLine{"SandraLeftEdgeIsOutside", kKatso, kSandra.left, kSandraY, std::nullopt},
+                      VerbLine{"SandraBottomEdgeIsOutside", kKatso, kSandraX, kSandra.bottom, std::nullopt}),
+    caseName<VerbLine>);
 
 class HammasLekuriItems : public ItemUseTest {};
 
@@ -88,7 +93,7 @@ TEST_F(HammasLekuriTest, EntryHidesOnlyTheFirstSprite) {
         s.ObjectVisible[1] = 1;
     });
     EXPECT_EQ(room(), kRoomHammasLekuri);
-    expectHeroPlace(663, 209, 290, 736);
+    expectHeroPlaced(s(), kHero);
     EXPECT_EQ(s().SpriteVisible[1], 0);
     EXPECT_EQ(s().SpriteVisible[2], 1);
     EXPECT_EQ(s().ObjectVisible[1], 0);
@@ -105,11 +110,11 @@ TEST_F(HammasLekuriTest, TheMouldIsHandedOverOnce) {
 
 TEST_F(HammasLekuriTest, ReachingForSandraStopsAtTheCounter) {
     startInRoom(kRoomHammasLekuri);
-    pressVerb(1);
+    pressVerb(kOta);
     leftClick(kSandraX, kSandraY);
     ASSERT_TRUE(waitFor([&] { return s().Walking == 0 && saw("Vastaanotto apulainen: NÄPIT IRTI PERVO!."); }, 10000));
     EXPECT_TRUE(saw("Selvä."));
-    EXPECT_EQ(s().HeroX, 290);
+    EXPECT_EQ(s().HeroX, kHero.walkMinX);
     EXPECT_EQ(s().PickUpPending, 0);
 }
 
@@ -119,7 +124,7 @@ TEST_F(HammasLekuriTest, TheDoorFollowsThePointer) {
     EXPECT_EQ(game().form.cursor(), Cursor::Default);
     moveTo(kDoorX, kDoorY);
     EXPECT_EQ(game().form.cursor(), Cursor::UpArrow);
-    pressVerb(2);
+    pressVerb(kKatso);
     leftClick(kDoorX, kDoorY);
     EXPECT_TRUE(waitFor([&] { return room() == kRoomKartta; }, 1000));
 }

@@ -1,10 +1,13 @@
 // The town map: destinations under the pointer, the closed house, day and night, no bar.
 #include "tests/scenario/room_cases.h"
 #include "tests/support/test_media.h"
+#include "world/layout/kartta.h"
 #include "world/rooms.h"
 
 namespace kol::test {
 namespace {
+
+using namespace layout::kartta;
 
 struct Destination {
     std::string name;
@@ -37,8 +40,8 @@ INSTANTIATE_TEST_SUITE_P(Map, KarttaDestinations,
                                            Destination{"Airport", 100, 200, 0, kRoomAirport},
                                            Destination{"DentistAfterLibrary", 320, 250, 1, kRoomHammasLekuri},
                                            Destination{"HouseClosedAfterLibrary", 470, 340, 1, kRoomKartta},
-                                           Destination{"HouseLeftEdgeIsOutside", 430, 340, 0, kRoomKartta},
-                                           Destination{"AirportTopEdgeIsOutside", 100, 129, 0, kRoomKartta},
+                                           Destination{"HouseLeftEdgeIsOutside", kHouse.left, 340, 0, kRoomKartta},
+                                           Destination{"AirportTopEdgeIsOutside", 100, kAirport.top, 0, kRoomKartta},
                                            Destination{"Nowhere", 700, 100, 0, kRoomKartta}),
                          caseName<Destination>);
 

@@ -1,11 +1,15 @@
 // The cave: taking the stone, knocking the camera out and the passage to the archive.
 #include <algorithm>
 
+#include "engine/verb.h"
 #include "tests/scenario/room_cases.h"
+#include "world/layout/luola.h"
 #include "world/rooms.h"
 
 namespace kol::test {
 namespace {
+
+using namespace layout::luola;
 
 constexpr int kStoneX = 505, kStoneY = 435;
 constexpr int kCameraX = 80, kCameraY = 100;
@@ -25,16 +29,16 @@ class LuolaLines : public VerbLineTest {};
 TEST_P(LuolaLines, AnswersTheClick) { expectLineIn(kRoomLuola); }
 INSTANTIATE_TEST_SUITE_P(
     Cave, LuolaLines,
-    ::testing::Values(VerbLine{"LookAtStone", 2, kStoneX, kStoneY, "Siinä on kivi."},
-                      VerbLine{"LookAtStonesPlaceWhenTaken", 2, kStoneX, kStoneY, "Siinä on kivi.", kStoneTaken},
-                      VerbLine{"TalkToStone", 4, kStoneX, kStoneY, "En mä nyt kiville rupee puhuun!"},
-                      VerbLine{"TakeStonesPlaceWhenTaken", 1, kStoneX, kStoneY, std::nullopt, kStoneTaken},
-                      VerbLine{"StoneTopLeftCornerIsOutside", 2, 490, 420, std::nullopt},
-                      VerbLine{"TakeCamera", 1, kCameraX, kCameraY, "En mä yllä sinne asti..."},
-                      VerbLine{"TakeCameraWhenStoneTaken", 1, kCameraX, kCameraY, std::nullopt, kStoneTaken},
-                      VerbLine{"LookAtCamera", 2, kCameraX, kCameraY, "Siellä on valvonta kamera."},
-                      VerbLine{"TalkToCamera", 4, kCameraX, kCameraY, "Siinä kamerassa ei ole mikrofonia."},
-                      VerbLine{"PassageWhileCameraWatches", 2, kPassageX, kPassageY, kCameraWatches}),
+    ::testing::Values(VerbLine{"LookAtStone", kKatso, kStoneX, kStoneY, "Siinä on kivi."},
+                      VerbLine{"LookAtStonesPlaceWhenTaken", kKatso, kStoneX, kStoneY, "Siinä on kivi.", kStoneTaken},
+                      VerbLine{"TalkToStone", kPuhu, kStoneX, kStoneY, "En mä nyt kiville rupee puhuun!"},
+                      VerbLine{"TakeStonesPlaceWhenTaken", kOta, kStoneX, kStoneY, std::nullopt, kStoneTaken},
+                      VerbLine{"StoneTopLeftCornerIsOutside", kKatso, kStone.left, kStone.top, std::nullopt},
+                      VerbLine{"TakeCamera", kOta, kCameraX, kCameraY, "En mä yllä sinne asti..."},
+                      VerbLine{"TakeCameraWhenStoneTaken", kOta, kCameraX, kCameraY, std::nullopt, kStoneTaken},
+                      VerbLine{"LookAtCamera", kKatso, kCameraX, kCameraY, "Siellä on valvonta kamera."},
+                      VerbLine{"TalkToCamera", kPuhu, kCameraX, kCameraY, "Siinä kamerassa ei ole mikrofonia."},
+                      VerbLine{"PassageWhileCameraWatches", kKatso, kPassageX, kPassageY, kCameraWatches}),
     caseName<VerbLine>);
 
 class LuolaExits : public ExitTest {};
@@ -71,13 +75,13 @@ class LuolaTest : public RoomCaseTest {};
 
 TEST_F(LuolaTest, NewGameShowsTheStoneAndTheCamera) {
     startInRoom(kRoomLuola);
-    expectHeroPlaced(s(), 696, 197, 435, 710);
+    expectHeroPlaced(s(), kHero);
     EXPECT_EQ(s().ObjectVisible[1], 1);
-    EXPECT_EQ(s().ObjectX[1], 490);
-    EXPECT_EQ(s().ObjectY[1], 420);
+    EXPECT_EQ(s().ObjectX[1], kStoneObject.x);
+    EXPECT_EQ(s().ObjectY[1], kStoneObject.y);
     EXPECT_EQ(s().SpriteVisible[1], 1);
-    EXPECT_EQ(s().SpriteX[1], 30);
-    EXPECT_EQ(s().SpriteY[1], 80);
+    EXPECT_EQ(s().SpriteX[1], kCameraSprite.x);
+    EXPECT_EQ(s().SpriteY[1], kCameraSprite.y);
     const char* frames[] = {"animation\\kamera1.bmp", "animation\\kamera2.bmp", "animation\\kamera3.bmp",
                             "animation\\kamera2.bmp"};
     for (int frame = 1; frame <= 4; ++frame) EXPECT_EQ(s().SpriteSourceFrame[1][frame], frames[frame - 1]);
@@ -96,7 +100,7 @@ TEST_F(LuolaTest, AfterTheCameraIsGoneNeitherStoneNorCameraIsShown) {
 // stone in the inventory and off the floor.
 TEST_F(LuolaTest, TakingTheStone) {
     startInRoom(kRoomLuola);
-    pressVerb(1);
+    pressVerb(kOta);
     leftClick(kStoneX, kStoneY);
     runFor(0);
     EXPECT_EQ(status(), "No tän kerran.");
@@ -124,7 +128,7 @@ TEST_F(LuolaTest, PassageRefusesAsLongAsTheCameraWatches) {
     startInRoom(kRoomLuola);
     // Käytä's prompt comes between, so the second answer is a change of the status text too.
     for (int i = 0; i < 2; ++i) {
-        pressVerb(3);
+        pressVerb(kKayta);
         leftClick(kPassageX, kPassageY);
         runFor(300);
     }

@@ -6,12 +6,17 @@
 #include <fstream>
 
 #include "engine/save_game.h"
+#include "engine/verb.h"
 #include "platform/input_router.h"
 #include "tests/scenario/room_steps.h"
+#include "world/layout/back_stage.h"
+#include "world/layout/papan_talo.h"
 #include "world/rooms.h"
 
 namespace kol::test {
 namespace {
+
+using namespace layout;
 
 constexpr int kAmpX = 280, kAmpY = 340;  // the band's amplifier, within the hero's reach
 constexpr const char* kAmpTakeLine = "Ungh! Ungh! Se on niin painava että en mä jaksa.";
@@ -19,9 +24,9 @@ constexpr int kGrandmaX = 480, kGrandmaY = 300;
 constexpr int kGrandpaX = 600, kGrandpaY = 360;
 constexpr const char* kLoadFailed = "Ei voi avata tiedostoa savedgame.sav\n\rKoska peliä ei ole tallennettu.";
 
-// Two things of a room that answer Katso with a line of their own.
+// Two things of a room that answer Katso with a line of their own; clicked in the middle.
 struct LookSpot {
-    int x, y;
+    Rect area;
     const char* line;
 };
 struct RoomLooks {
@@ -30,11 +35,11 @@ struct RoomLooks {
 };
 constexpr RoomLooks kLooks[] = {
     {kRoomPapanTalo,
-     {kGrandmaX, kGrandmaY, "Se on mun mummoni kuka muni mun mammani..."},
-     {kGrandpaX, kGrandpaY, "No hyi helvate! Se on mun paapa, vaik se näyttääki joulupukilt."}},
+     {papan_talo::kGrandma, "Se on mun mummoni kuka muni mun mammani..."},
+     {papan_talo::kGrandpa, "No hyi helvate! Se on mun paapa, vaik se näyttääki joulupukilt."}},
     {kRoomBackStage,
-     {280, 180, "Hei, toihan on Jorma Hendrix!"},
-     {kAmpX, kAmpY, "Se on Rahmals 100W putkivahvistin jousi kaiulla ja 12 tuumasella elementillä."}},
+     {back_stage::kPoster, "Hei, toihan on Jorma Hendrix!"},
+     {back_stage::kAmplifier, "Se on Rahmals 100W putkivahvistin jousi kaiulla ja 12 tuumasella elementillä."}},
 };
 
 class NoLocks : public RoomTest {
@@ -81,9 +86,9 @@ protected:
         for (const RoomLooks& r : kLooks)
             if (r.room == room()) looks = &r;
         ASSERT_NE(looks, nullptr) << "no look spots for room " << room();
-        pressVerb(2);
+        pressVerb(kKatso);
         for (const LookSpot& spot : {looks->first, looks->second}) {
-            leftClick(spot.x, spot.y);
+            leftClick((spot.area.left + spot.area.right) / 2, (spot.area.top + spot.area.bottom) / 2);
             EXPECT_TRUE(waitFor([&] { return status() == spot.line; }, 5000)) << spot.line;
         }
         EXPECT_FALSE(bugiShown());
@@ -92,7 +97,7 @@ protected:
     // Ota on the amplifier until the reaching pose of the given gesture shows.
     enum class Gesture { WalksOwn, RoomsOwn };
     void takeAmpUntil(Gesture gesture) {
-        pressVerb(1);
+        pressVerb(kOta);
         leftClick(kAmpX, kAmpY);
         const bool walking = gesture == Gesture::WalksOwn;
         ASSERT_TRUE(waitFor([&] { return game().gestureTimer.enabled() && s().Walking == (walking ? 1 : 0); }, 5000));
@@ -101,7 +106,7 @@ protected:
     // Virtual time from the hero's arrival at the amplifier to the take's answer: the walk's
     // gesture and the room's own.
     std::int64_t timeOfBothGestures() {
-        pressVerb(1);
+        pressVerb(kOta);
         leftClick(kAmpX, kAmpY);
         EXPECT_TRUE(waitFor([&] { return !game().walkTimer.enabled(); }, 5000));
         const std::int64_t arrived = h().nowMs();
@@ -173,7 +178,7 @@ TEST_F(NoLocks, ALoadClosesTheDialogueMenuAndForgetsAChoiceMadeOnIt) {
 TEST_F(NoLocks, ALoadClosesTheInventoryPanelAndItsSelva) {
     writeSave(kRoomBackStage);
     startInRoom(kRoomPapanTalo, [](GameState& s) { giveItem(s, "kolikko"); });
-    pressVerb(3);
+    pressVerb(kKayta);
     leftClick(kGrandmaX, kGrandmaY);
     ASSERT_TRUE(waitFor([&] { return game().selvaButton.visible(); }, 1000));
     loadWithYes();
@@ -189,7 +194,7 @@ TEST_F(NoLocks, ALoadClosesTheInventoryPanelAndItsSelva) {
 // The left click is taken under Katso; Ota is pressed before the room sees it.
 TEST_F(NoLocks, ATakeWhoseWalkNeverStartedStartsItsOwnWalk) {
     startInRoom(kRoomBackStage);
-    pressVerb(2);
+    pressVerb(kKatso);
     const Label& ota = game().otaButton;
     h().click(kLeftButton, kAmpX, kAmpY);
     h().click(kLeftButton, ota.formX() + ota.width() / 2, ota.formY() + ota.height() / 2);

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/verb.h"
 #include "tests/scenario/room_cases.h"
+#include "world/layout/odotus_sali.h"
 #include "world/rooms.h"
 
 namespace kol::test {
 namespace {
+
+using namespace layout::odotus_sali;
 
 constexpr int kBeltX = 650, kBeltY = 250;
 constexpr int kCrowdX = 150, kCrowdY = 80;
@@ -20,24 +24,25 @@ TEST_P(OdotusSaliLines, AnswersTheClick) { expectLineIn(kRoomOdotusSali); }
 INSTANTIATE_TEST_SUITE_P(
     WaitingHall, OdotusSaliLines,
     ::testing::Values(
-        VerbLine{"TakeBelt", 1, kBeltX, kBeltY, "Voi olla parempi etten mene varastamaan laukkuja."},
-        VerbLine{"LookAtBelt", 2, kBeltX, kBeltY,
+        VerbLine{"TakeBelt", kOta, kBeltX, kBeltY, "Voi olla parempi etten mene varastamaan laukkuja."},
+        VerbLine{"LookAtBelt", kKatso, kBeltX, kBeltY,
                  "Siinä on liukuhihna joka kuljettaa matkatavaroita. Se näyttä olevan epäkunnossa..."},
-        VerbLine{"TalkToBelt", 4, kBeltX, kBeltY, "Ei mun tarvi liukuhihnalle mitään sanoa."},
-        VerbLine{"TakeCrowd", 1, kCrowdX, kCrowdY, "Mä en harrasta massa kidnappauksia."},
-        VerbLine{"LookAtCrowd", 2, kCrowdX, kCrowdY, "Siellä on paljon ihmisiä odottamassa."},
-        VerbLine{"TakeGuardsDoor", 1, kDoorX, kDoorY, "Parempi etten pölli vartioiden ovea."},
-        VerbLine{"LookAtGuardsDoor", 2, kDoorX, kDoorY, "Se on vartioiden ovi."},
-        VerbLine{"CrowdBottomEdgeIsOutside", 2, kCrowdX, 132, std::nullopt},
-        VerbLine{"NoVerbOnCrowd", 0, kCrowdX, kCrowdY, std::nullopt},
-        VerbLine{"GateBeforeTheLibrary", 2, kGateX, kGateY, kAfraid}),
+        VerbLine{"TalkToBelt", kPuhu, kBeltX, kBeltY, "Ei mun tarvi liukuhihnalle mitään sanoa."},
+        VerbLine{"TakeCrowd", kOta, kCrowdX, kCrowdY, "Mä en harrasta massa kidnappauksia."},
+        VerbLine{"LookAtCrowd", kKatso, kCrowdX, kCrowdY, "Siellä on paljon ihmisiä odottamassa."},
+        VerbLine{"TakeGuardsDoor", kOta, kDoorX, kDoorY, "Parempi etten pölli vartioiden ovea."},
+        VerbLine{"LookAtGuardsDoor", kKatso, kDoorX, kDoorY, "Se on vartioiden ovi."},
+        VerbLine{"CrowdBottomEdgeIsOutside", kKatso, kCrowdX, kCrowd.bottom, std::nullopt},
+        VerbLine{"NoVerbOnCrowd", kNoVerb, kCrowdX, kCrowdY, std::nullopt},
+        VerbLine{"GateBeforeTheLibrary", kKatso, kGateX, kGateY, kAfraid}),
     caseName<VerbLine>);
 
 class OdotusSaliExits : public ExitTest {};
 TEST_P(OdotusSaliExits, LeadOnward) { expectExitFrom(kRoomOdotusSali); }
 INSTANTIATE_TEST_SUITE_P(WaitingHall, OdotusSaliExits,
                          ::testing::Values(ExitCase{"WayDown", 750, 400, kRoomPortaat},
-                                           ExitCase{"WayDownTopLeftCorner", 690, 301, kRoomPortaat}),
+                                           ExitCase{"WayDownTopLeftCorner", kWayDown.left + 1, kWayDown.top + 1,
+                                                    kRoomPortaat}),
                          caseName<ExitCase>);
 
 class OdotusSaliItems : public ItemUseTest {};
@@ -63,7 +68,7 @@ class OdotusSaliInsults : public RoomTest, public ::testing::WithParamInterface<
 TEST_P(OdotusSaliInsults, ThrowTheHeroOut) {
     const Insult& c = GetParam();
     startInRoom(kRoomOdotusSali);
-    pressVerb(4);
+    pressVerb(kPuhu);
     std::size_t from = statusLines().size();
     leftClick(c.x, c.y);
     for (int i = 0; i < c.clicksDuringScene; ++i) {
@@ -100,7 +105,7 @@ class OdotusSaliTest : public RoomCaseTest {};
 TEST_F(OdotusSaliTest, EntryPlacesTheHeroAndHidesTheFirstSprite) {
     startInRoom(kRoomOdotusSali, [](GameState& s) { s.SpriteVisible[1] = 1; });
     EXPECT_EQ(room(), kRoomOdotusSali);
-    expectHeroPlaced(s(), 558, 212, 168, 666);
+    expectHeroPlaced(s(), kHero);
     EXPECT_EQ(s().SpriteVisible[1], 0);
 }
 
@@ -108,7 +113,7 @@ TEST_F(OdotusSaliTest, GateRefusesEveryClickBeforeTheLibrary) {
     startInRoom(kRoomOdotusSali);
     // Käytä's prompt comes between, so the second answer is a change of the status text too.
     for (int i = 0; i < 2; ++i) {
-        pressVerb(3);
+        pressVerb(kKayta);
         leftClick(kGateX, kGateY);
         runFor(300);
     }
@@ -128,7 +133,7 @@ TEST_F(OdotusSaliTest, GatePlaysTheAirportClipOnTheWayToTheCave) {
 
 TEST_F(OdotusSaliTest, RightClickOnTheCrowdIsNoHotspotClick) {
     startInRoom(kRoomOdotusSali);
-    pressVerb(4);
+    pressVerb(kPuhu);
     rightClick(kCrowdX, kCrowdY);
     runFor(3000);
     EXPECT_EQ(room(), kRoomOdotusSali);

@@ -1,10 +1,14 @@
 // Grandpa's house: grandpa and grandma, their conversations, the teeth and the way out.
+#include "engine/verb.h"
 #include "tests/scenario/room_cases.h"
 #include "tests/scenario/room_steps.h"
+#include "world/layout/papan_talo.h"
 #include "world/rooms.h"
 
 namespace kol::test {
 namespace {
+
+using namespace layout::papan_talo;
 
 constexpr int kGrandpaX = 600, kGrandpaY = 360;
 constexpr int kGrandmaX = 480, kGrandmaY = 300;
@@ -18,15 +22,16 @@ TEST_P(PapanTaloLines, AnswersTheClick) { expectLineIn(kRoomPapanTalo); }
 
 INSTANTIATE_TEST_SUITE_P(
     House, PapanTaloLines,
-    ::testing::Values(VerbLine{"TakeGrandpa", 1, kGrandpaX, kGrandpaY,
+    ::testing::Values(VerbLine{"TakeGrandpa", kOta, kGrandpaX, kGrandpaY,
                                "No jos sillä olis rulla tuoli niin ehkä sen saiski jonnekki..."},
-                      VerbLine{"LookAtGrandpa", 2, kGrandpaX, kGrandpaY,
+                      VerbLine{"LookAtGrandpa", kKatso, kGrandpaX, kGrandpaY,
                                "No hyi helvate! Se on mun paapa, vaik se näyttääki joulupukilt."},
-                      VerbLine{"TakeGrandma", 1, kGrandmaX, kGrandmaY, "Emmä haluu mun mummo ottaa."},
-                      VerbLine{"LookAtGrandma", 2, kGrandmaX, kGrandmaY, "Se on mun mummoni kuka muni mun mammani..."},
-                      VerbLine{"GrandpaLeftEdgeIsOutside", 2, 520, kGrandpaY, std::nullopt},
-                      VerbLine{"GrandpaBottomEdgeIsOutside", 2, kGrandpaX, 470, std::nullopt},
-                      VerbLine{"GrandmaTopEdgeIsOutside", 2, kGrandmaX, 203, std::nullopt}),
+                      VerbLine{"TakeGrandma", kOta, kGrandmaX, kGrandmaY, "Emmä haluu mun mummo ottaa."},
+                      VerbLine{"LookAtGrandma", kKatso, kGrandmaX, kGrandmaY,
+                               "Se on mun mummoni kuka muni mun mammani..."},
+                      VerbLine{"GrandpaLeftEdgeIsOutside", kKatso, kGrandpa.left, kGrandpaY, std::nullopt},
+                      VerbLine{"GrandpaBottomEdgeIsOutside", kKatso, kGrandpaX, kGrandpa.bottom, std::nullopt},
+                      VerbLine{"GrandmaTopEdgeIsOutside", kKatso, kGrandmaX, kGrandma.top, std::nullopt}),
     caseName<VerbLine>);
 
 class PapanTaloItems : public ItemUseTest {};
@@ -125,17 +130,17 @@ TEST_F(PapanTaloTest, NewGameStartsHere) {
     startInRoom(kRoomPapanTalo);
     EXPECT_EQ(room(), kRoomPapanTalo);
     EXPECT_EQ(status(), kEntryLine);
-    expectHeroPlace(70, 230, 0, 556);
+    expectHeroPlaced(s(), kHero);
     EXPECT_EQ(s().HeroFacing, 2);
     // Grandpa's third frame is the picture numbered 3, the clock shows its first picture twice.
     EXPECT_EQ(s().SpriteVisible[1], 1);
-    EXPECT_EQ(s().SpriteX[1], 520);
-    EXPECT_EQ(s().SpriteY[1], 260);
+    EXPECT_EQ(s().SpriteX[1], kGrandpaSprite.x);
+    EXPECT_EQ(s().SpriteY[1], kGrandpaSprite.y);
     EXPECT_EQ(s().SpriteSourceFrame[1][3], "animation\\vaari3.bmp");
     EXPECT_EQ(s().SpriteMaskFrame[1][4], "animation\\mvaari2.bmp");
     EXPECT_EQ(s().SpriteVisible[2], 1);
-    EXPECT_EQ(s().SpriteX[2], 697);
-    EXPECT_EQ(s().SpriteY[2], 144);
+    EXPECT_EQ(s().SpriteX[2], kClockSprite.x);
+    EXPECT_EQ(s().SpriteY[2], kClockSprite.y);
     EXPECT_EQ(s().SpriteSourceFrame[2][3], "animation\\kello.bmp");
     EXPECT_EQ(s().SpriteMaskFrame[2][4], "animation\\mkello3.bmp");
 }
@@ -164,7 +169,7 @@ TEST_F(PapanTaloTest, OnlyGreetingGrandmaOpensTheWayOut) {
     choose(1);
     clickMenuLine(4);
     runFor(100);
-    pressVerb(2);  // the way out works with any verb
+    pressVerb(kKatso);  // the way out works with any verb
     leftClick(kWayOutX, kWayOutY);
     EXPECT_TRUE(waitFor([&] { return room() == kRoomKartta; }, 1000));
 }
@@ -202,7 +207,7 @@ TEST_F(PapanTaloTest, TheNewTeethSendTheHeroToTheLibrary) {
 
 TEST_F(PapanTaloTest, TakingWalksTowardsThePointAndTakesNothing) {
     startInRoom(kRoomPapanTalo);
-    pressVerb(1);
+    pressVerb(kOta);
     leftClick(kGrandmaX, kGrandmaY);
     EXPECT_EQ(s().ObjectTargetX, kGrandmaX);
     EXPECT_EQ(s().ObjectTargetY, kGrandmaY);

@@ -1,10 +1,14 @@
 // The yard: the pass in the dark spot and the two ways out.
+#include "engine/verb.h"
 #include "tests/scenario/room_cases.h"
 #include "tests/scenario/room_steps.h"
+#include "world/layout/piha.h"
 #include "world/rooms.h"
 
 namespace kol::test {
 namespace {
+
+using namespace layout::piha;
 
 constexpr int kSpotX = 240, kSpotY = 300;
 constexpr const char* kUseLine = "Emmä haluu käyttää mitään sinne.";
@@ -14,12 +18,13 @@ class PihaLines : public VerbLineTest {};
 
 TEST_P(PihaLines, AnswersTheClick) { expectLineIn(kRoomPiha); }
 
-INSTANTIATE_TEST_SUITE_P(Yard, PihaLines,
-                         ::testing::Values(VerbLine{"LookAtSpot", 2, kSpotX, kSpotY, "Siellä on pimeää..."},
-                                           VerbLine{"TalkToSpot", 4, kSpotX, kSpotY, "Emmä nyt sille rupee puhumaan."},
-                                           VerbLine{"SpotRightEdgeIsOutside", 2, 282, kSpotY, std::nullopt},
-                                           VerbLine{"SpotTopEdgeIsOutside", 4, kSpotX, 259, std::nullopt}),
-                         caseName<VerbLine>);
+INSTANTIATE_TEST_SUITE_P(
+    Yard, PihaLines,
+    ::testing::Values(VerbLine{"LookAtSpot", kKatso, kSpotX, kSpotY, "Siellä on pimeää..."},
+                      VerbLine{"TalkToSpot", kPuhu, kSpotX, kSpotY, "Emmä nyt sille rupee puhumaan."},
+                      VerbLine{"SpotRightEdgeIsOutside", kKatso, kDarkSpot.right, kSpotY, std::nullopt},
+                      VerbLine{"SpotTopEdgeIsOutside", kPuhu, kSpotX, kDarkSpot.top, std::nullopt}),
+    caseName<VerbLine>);
 
 class PihaItems : public ItemUseTest {};
 
@@ -36,11 +41,11 @@ class PihaTake : public RoomTest, public ::testing::WithParamInterface<std::func
 
 TEST_P(PihaTake, GivesThePassAtTheWalkingLimit) {
     startInRoom(kRoomPiha, GetParam());
-    pressVerb(1);
+    pressVerb(kOta);
     leftClick(kSpotX, kSpotY);
     ASSERT_TRUE(waitFor([&] { return status() == kPassLine; }, 10000));
     EXPECT_EQ(s().HasVaaraPassi, 1);
-    EXPECT_EQ(s().HeroX, 248);
+    EXPECT_EQ(s().HeroX, kHero.walkMinX);
     EXPECT_EQ(s().Walking, 0);
     EXPECT_EQ(s().PickUpPending, 0);
 }
@@ -55,9 +60,9 @@ TEST_P(PihaExits, LeaveAtOnceWhateverTheVerb) { expectExitFrom(kRoomPiha); }
 
 INSTANTIATE_TEST_SUITE_P(
     Yard, PihaExits,
-    ::testing::Values(ExitCase{"StripToMap", 400, 480, kRoomKartta, [](GameState& s) { s.Verb = 2; }},
-                      ExitCase{"DoorToEntrance", 400, 200, kRoomBSEntertance, [](GameState& s) { s.Verb = 4; }},
-                      ExitCase{"DoorWhileTaking", 400, 200, kRoomBSEntertance, [](GameState& s) { s.Verb = 1; }}),
+    ::testing::Values(ExitCase{"StripToMap", 400, 480, kRoomKartta, [](GameState& s) { s.Verb = kKatso; }},
+                      ExitCase{"DoorToEntrance", 400, 200, kRoomBSEntertance, [](GameState& s) { s.Verb = kPuhu; }},
+                      ExitCase{"DoorWhileTaking", 400, 200, kRoomBSEntertance, [](GameState& s) { s.Verb = kOta; }}),
     caseName<ExitCase>);
 
 class PihaTest : public RoomTest {};
@@ -68,14 +73,14 @@ TEST_F(PihaTest, EntryClearsSpritesAndObjects) {
         s.ObjectVisible[5] = 1;
     });
     EXPECT_EQ(room(), kRoomPiha);
-    expectHeroPlace(700, 205, 248, 710);
+    expectHeroPlaced(s(), kHero);
     EXPECT_EQ(s().SpriteVisible[2], 0);
     EXPECT_EQ(s().ObjectVisible[5], 0);
 }
 
 TEST_F(PihaTest, ClickOutsideEverythingIsDropped) {
     startInRoom(kRoomPiha);
-    pressVerb(2);
+    pressVerb(kKatso);
     leftClick(650, 100);
     moveTo(400, 200);
     runFor(300);

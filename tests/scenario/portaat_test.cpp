@@ -1,9 +1,13 @@
 // The airport stairs: the two men, the photo booth and the ways out.
+#include "engine/verb.h"
 #include "tests/scenario/room_cases.h"
+#include "world/layout/portaat.h"
 #include "world/rooms.h"
 
 namespace kol::test {
 namespace {
+
+using namespace layout::portaat;
 
 constexpr int kMenX = 450, kMenY = 200;
 constexpr int kBoothX = 50, kBoothY = 300;
@@ -11,15 +15,15 @@ constexpr const char* kPrice = "Valokuvat maksaa viisi markkaa, eikä mulla ole.
 
 class PortaatLines : public VerbLineTest {};
 TEST_P(PortaatLines, AnswersTheClick) { expectLineIn(kRoomPortaat); }
-INSTANTIATE_TEST_SUITE_P(Stairs, PortaatLines,
-                         ::testing::Values(VerbLine{"TakeMen", 1, kMenX, kMenY, "Ei mun tartte noilta ottaa mitään."},
-                                           VerbLine{"LookAtMen", 2, kMenX, kMenY,
-                                                    "Siinä on kaksimiestä jotka juttelevat jostakin..."},
-                                           VerbLine{"MenEdgeIsOutside", 2, 374, kMenY, std::nullopt},
-                                           VerbLine{"NoVerbOnMen", 0, kMenX, kMenY, std::nullopt},
-                                           VerbLine{"BoothWithoutCoin", 2, kBoothX, kBoothY, kPrice},
-                                           VerbLine{"WcDoorDoesNothing", 2, 650, 200, std::nullopt}),
-                         caseName<VerbLine>);
+INSTANTIATE_TEST_SUITE_P(
+    Stairs, PortaatLines,
+    ::testing::Values(VerbLine{"TakeMen", kOta, kMenX, kMenY, "Ei mun tartte noilta ottaa mitään."},
+                      VerbLine{"LookAtMen", kKatso, kMenX, kMenY, "Siinä on kaksimiestä jotka juttelevat jostakin..."},
+                      VerbLine{"MenEdgeIsOutside", kKatso, kMen.left, kMenY, std::nullopt},
+                      VerbLine{"NoVerbOnMen", kNoVerb, kMenX, kMenY, std::nullopt},
+                      VerbLine{"BoothWithoutCoin", kKatso, kBoothX, kBoothY, kPrice},
+                      VerbLine{"WcDoorDoesNothing", kKatso, 650, 200, std::nullopt}),
+    caseName<VerbLine>);
 
 class PortaatExits : public ExitTest {};
 TEST_P(PortaatExits, LeadOnward) { expectExitFrom(kRoomPortaat); }
@@ -45,10 +49,10 @@ class PortaatTest : public RoomCaseTest {};
 TEST_F(PortaatTest, EntryPlacesHeroAndTheTwoMen) {
     startInRoom(kRoomPortaat);
     EXPECT_EQ(room(), kRoomPortaat);
-    expectHeroPlaced(s(), 684, 222, 114, 710);
+    expectHeroPlaced(s(), kHero);
     EXPECT_EQ(s().SpriteVisible[1], 1);
-    EXPECT_EQ(s().SpriteX[1], 371);
-    EXPECT_EQ(s().SpriteY[1], 101);
+    EXPECT_EQ(s().SpriteX[1], kMenSprite.x);
+    EXPECT_EQ(s().SpriteY[1], kMenSprite.y);
     EXPECT_EQ(s().SpriteSourceFrame[1][3], "animation\\talk3.bmp");
     EXPECT_EQ(s().SpriteMaskFrame[1][4], "animation\\mtalk.bmp");
 }
@@ -87,7 +91,7 @@ class PortaatGossip : public RoomTest, public ::testing::WithParamInterface<int>
 TEST_P(PortaatGossip, IsHeardToTheEndAndSetsTheFlag) {
     const int clicksDuringTalk = GetParam();
     startInRoom(kRoomPortaat);
-    pressVerb(4);
+    pressVerb(kPuhu);
     leftClick(kMenX, kMenY);
     for (int i = 0; i < clicksDuringTalk; ++i) {
         runFor(200);

@@ -10,14 +10,18 @@
 
 #include "tests/scenario/room_steps.h"
 #include "tests/support/game_fixture.h"
+#include "engine/geometry.h"
 
 namespace kol::test {
 
 using SetUp = std::function<void(GameState&)>;
 
+// A new game's verb: none chosen yet.
+constexpr int kNoVerb = 0;
+
 struct VerbLine {
     std::string name;
-    int verb;
+    int verb;  // a Verb, or kNoVerb
     int x, y;
     std::optional<std::string> line;  // nullopt: the click shows nothing
     SetUp setup = {};
@@ -44,7 +48,7 @@ protected:
     void expectLineIn(int room) {
         const VerbLine& c = GetParam();
         startInRoom(room, c.setup);
-        if (c.verb != 0) pressVerb(c.verb);
+        if (c.verb != kNoVerb) pressVerb(c.verb);
         std::string before = status();
         std::size_t shownBefore = statusLines().size();
         leftClick(c.x, c.y);
@@ -72,11 +76,11 @@ protected:
 };
 
 // Where the room's entry puts the hero and how far he may walk.
-inline void expectHeroPlaced(const GameState& s, int x, int y, int walkMinX, int walkMaxX) {
-    EXPECT_EQ(s.HeroX, x);
-    EXPECT_EQ(s.HeroY, y);
-    EXPECT_EQ(s.WalkMinX, walkMinX);
-    EXPECT_EQ(s.WalkMaxX, walkMaxX);
+inline void expectHeroPlaced(const GameState& s, const HeroStart& start) {
+    EXPECT_EQ(s.HeroX, start.x);
+    EXPECT_EQ(s.HeroY, start.y);
+    EXPECT_EQ(s.WalkMinX, start.walkMinX);
+    EXPECT_EQ(s.WalkMaxX, start.walkMaxX);
     EXPECT_EQ(s.HeroVisible, 1);
 }
 

@@ -7,15 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/items.h"
+#include "engine/verb.h"
 #include "tests/support/game_fixture.h"
+#include "world/items.h"
 
 namespace kol::test {
 
 // Gives the hero the item with this key.
 inline void giveItem(GameState& s, const std::string& key) {
     for (const ItemRow& row : kItems) {
-        if (row.key == key && row.owned != nullptr) s.*row.owned = 1;
+        if (row.key.text() == key && row.owned != nullptr) s.*row.owned = 1;
     }
 }
 
@@ -38,18 +39,9 @@ inline const Said kCleared{"", 0};
 
 class RoomTest : public GameFixture {
 protected:
-    // Where the room's set-up put the hero, and how far he may walk.
-    void expectHeroPlace(int x, int y, int walkMinX, int walkMaxX) {
-        EXPECT_EQ(s().HeroX, x);
-        EXPECT_EQ(s().HeroY, y);
-        EXPECT_EQ(s().WalkMinX, walkMinX);
-        EXPECT_EQ(s().WalkMaxX, walkMaxX);
-        EXPECT_EQ(s().HeroVisible, 1);
-    }
-
     // Käytä on (x, y), then the item's cell once the panel is up ("" presses "SELVÄ").
     void useItemOn(int x, int y, const std::string& item) {
-        pressVerb(3);
+        pressVerb(kKayta);
         leftClick(x, y);
         ASSERT_TRUE(waitFor([&] { return game().selvaButton.visible(); }, 1000)) << "the panel did not open";
         if (item.empty()) {
@@ -62,7 +54,7 @@ protected:
 
     // Puhu on (x, y) opens the menu.
     void openTalk(int x, int y) {
-        pressVerb(4);
+        pressVerb(kPuhu);
         leftClick(x, y);
         ASSERT_TRUE(waitFor([&] { return game().TalkMenuShown(); }, 1000)) << "no dialogue menu";
     }

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/save_game.h"
+#include "engine/verb.h"
 #include "tests/scenario/room_steps.h"
 #include "world/rooms.h"
 
@@ -96,7 +97,7 @@ TEST_F(SaveKeys, LoadingWithNothingSavedSaysSoAndTheRoomGoesOn) {
     EXPECT_EQ(boxTexts(h()), (std::vector<std::string>{
                               kLoadQuestion, "Ei voi avata tiedostoa savedgame.sav\n\rKoska peliä ei ole tallennettu."}));
     EXPECT_EQ(collectSavedValues(s()), before);
-    pressVerb(2);
+    pressVerb(kKatso);
     leftClick(600, 360);
     EXPECT_TRUE(waitFor([&] { return saw("No hyi helvate! Se on mun paapa, vaik se näyttääki joulupukilt."); }));
 }

@@ -1,6 +1,7 @@
 // Spoken scenes outside the dialogue menus' exchanges: the men's gossip on the stairs, the
 // insults that get the hero thrown out of the waiting hall, and grandpa's new teeth. Each line
 // stays for its own time.
+#include "engine/verb.h"
 #include "tests/scenario/room_cases.h"
 #include "tests/scenario/room_steps.h"
 #include "world/rooms.h"
@@ -35,7 +36,7 @@ TEST_P(SpokenScene, ShowsEachLineForItsTime) {
     if (c.menuLine > 0) {
         clickMenuLine(c.menuLine);
     } else {
-        pressVerb(4);
+        pressVerb(kPuhu);
         from = statusLines().size();
         leftClick(c.x, c.y);
     }

@@ -28,35 +28,43 @@ void enterCommon(Game& g, int room) {
     g.ClearClick();
 }
 
-void thingResponses(Game& g) {
+void takeThing(Game& g) {
     GameState& s = g.s;
-    if (s.Verb == 1) {
-        g.TakeWalk();
-        g.PickUpObject();
-        s.Walking = 0;
-        s.PickUpPending = 0;
-        g.SetStatus("otettu");
-    }
-    if (s.Verb == 2) LookAt(g, "katsottu");
-    if (s.Verb == 3) {
-        g.WaitForItemChoice();
-        if (ItemWasChosen(g)) g.SetStatus("käytetty " + s.SelectedItem);
-        g.RefreshScreen();
-    }
-    if (s.Verb == 4) {
-        g.TalkLoop({"yksi", "kaksi", "kolme", "hei"}, [&](int line) {
-            if (line == 1) {
-                g.SayLine("A: yksi", 2000);
-                g.SayLine("B: yksi", 1500);
-            }
-            if (line == 2) g.SayLine("A: kaksi", 1500);
-            if (line == 3) {
-                g.SayLine("A: kolme", 5000);
-                testRoomLog.scriptFinished = true;
-            }
-            g.SetStatus("");
-        });
-    }
+    g.TakeWalk();
+    g.PickUpObject();
+    s.Walking = 0;
+    s.PickUpPending = 0;
+    g.SetStatus("otettu");
+}
+
+void useOnThing(Game& g) {
+    g.WaitForItemChoice();
+    if (ItemWasChosen(g)) g.SetStatus("käytetty " + std::string(g.s.SelectedItem.text()));
+    g.RefreshScreen();
+}
+
+void talkToThing(Game& g) {
+    g.TalkLoop({"yksi", "kaksi", "kolme", "hei"}, [&](int line) {
+        if (line == 1) {
+            g.SayLine("A: yksi", 2000);
+            g.SayLine("B: yksi", 1500);
+        }
+        if (line == 2) g.SayLine("A: kaksi", 1500);
+        if (line == 3) {
+            g.SayLine("A: kolme", 5000);
+            testRoomLog.scriptFinished = true;
+        }
+        g.SetStatus("");
+    });
+}
+
+// Answers each verb as a room's hotspot does.
+Hotspot thing(Game& g, const Rect& area) {
+    return {.area = area,
+            .ota = [&g] { takeThing(g); },
+            .katso = [&g] { LookAt(g, "katsottu"); },
+            .kayta = [&g] { useOnThing(g); },
+            .puhu = [&g] { talkToThing(g); }};
 }
 
 void RoomA(Game& g) {
@@ -67,8 +75,7 @@ void RoomA(Game& g) {
     enterCommon(g, 1);
     for (;;) {
         g.DoEvents();
-        if (g.ClickIn(kThing)) thingResponses(g);
-        if (g.ClickIn(kFarThing)) thingResponses(g);
+        AnswerHotspots(g, {thing(g, kThing), thing(g, kFarThing)});
         TestExits(g, {{kExitToB, [&] { g.EnterRoom(2); }}});
     }
 }
@@ -78,7 +85,7 @@ void RoomB(Game& g) {
     enterCommon(g, 2);
     for (;;) {
         g.DoEvents();
-        if (g.ClickIn(kThing) && g.s.Verb == 2) LookAt(g, "katsottu B");
+        AnswerHotspots(g, {{.area = kThing, .katso = [&] { LookAt(g, "katsottu B"); }}});
         TestExits(g, {{kExitToA, [&] { g.EnterRoom(1); }}});
     }
 }

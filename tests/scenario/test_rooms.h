@@ -1,6 +1,6 @@
 #pragma once
 // Two small rooms of the tests' own, built from the engine's pieces like the real rooms.
-#include "engine/game.h"
+#include "world/rooms.h"
 
 namespace kol::test {
 

@@ -2,14 +2,12 @@
 
 #include <utility>
 
-#include "world/rooms.h"
-
 namespace kol::soak {
 
 namespace {
 
 int running = 0;
-std::array<long, 11> entries{};
+std::array<long, kRoomCount> entries{};
 
 template <int Room>
 void countedRoom(Game& g) {
@@ -29,12 +27,12 @@ RoomTable makeTable(std::index_sequence<Room...>) {
 }  // namespace
 
 const RoomTable& countedRooms() {
-    static const RoomTable table = makeTable(std::make_index_sequence<11>{});
+    static const RoomTable table = makeTable(std::make_index_sequence<kRoomCount>{});
     return table;
 }
 
 int roomLoopsRunning() { return running; }
 
-const std::array<long, 11>& roomEntries() { return entries; }
+const std::array<long, kRoomCount>& roomEntries() { return entries; }
 
 }  // namespace kol::soak

@@ -3,7 +3,7 @@
 // how often each room was entered.
 #include <array>
 
-#include "engine/game.h"
+#include "world/rooms.h"
 
 namespace kol::soak {
 
@@ -11,6 +11,6 @@ const RoomTable& countedRooms();
 // Room procedures running now (started and not yet left).
 int roomLoopsRunning();
 // Times each room was entered, by room number.
-const std::array<long, 11>& roomEntries();
+const std::array<long, kRoomCount>& roomEntries();
 
 }  // namespace kol::soak

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/verb.h"
+
 namespace kol::soak {
 
 namespace {
@@ -38,7 +40,7 @@ struct Range {
 
 const Range kRanges[] = {
     {"CurrentRoom", &GameState::CurrentRoom, 0, 10}, {"HeroFacing", &GameState::HeroFacing, 1, 2},
-    {"Verb", &GameState::Verb, 0, 4},                {"TalkChoice", &GameState::TalkChoice, 0, 4},
+    {"Verb", &GameState::Verb, 0, kPuhu},                {"TalkChoice", &GameState::TalkChoice, 0, 4},
     {"AnimFrame", &GameState::AnimFrame, 0, 4},
 };
 

@@ -4,9 +4,11 @@
 #include <iterator>
 #include <fstream>
 
-#include "engine/items.h"
 #include "engine/save_game.h"
+#include "engine/verb.h"
 #include "tests/soak/room_spots.h"
+#include "world/items.h"
+#include "world/rooms.h"
 
 namespace kol::soak {
 
@@ -73,7 +75,7 @@ void RandomPlayer::doAction(Game& g, SoakPlatform& p, Action action) {
         case Action::Spot: clickSpot(g, p); break;
         case Action::Move: movePointer(p); break;
         case Action::Verb: {
-            const int verb = 1 + below(4);
+            const int verb = kOta + below(4);
             clickVerb(g, p, verb, eitherButton());
             break;
         }
@@ -134,23 +136,23 @@ void RandomPlayer::startTowards(Game& g, SoakPlatform& p, Moment moment) {
         case Moment::Walk: clickAnywhere(p, kRightButton); break;
         case Moment::WalksGesture:
         case Moment::RoomsGesture:
-            clickVerb(g, p, 1);
+            clickVerb(g, p, kOta);
             clickSpot(g, p);
             break;
         case Moment::Speech:
-            clickVerb(g, p, 4);
+            clickVerb(g, p, kPuhu);
             clickSpot(g, p);
             if (p.runUntil([&] { return p.finished() || g.TalkMenuShown() || g.speechTimer.enabled(); }, 1000) &&
                 g.TalkMenuShown())
                 clickLabel(p, *g.menuLines()[std::size_t(1 + below(3))]);
             break;
         case Moment::Menu:
-            clickVerb(g, p, 4);
+            clickVerb(g, p, kPuhu);
             clickSpot(g, p);
             break;
         case Moment::Panel:
             if (chance(0.5)) return doAction(g, p, Action::Tavarat);
-            clickVerb(g, p, 3);
+            clickVerb(g, p, kKayta);
             clickSpot(g, p);
             break;
     }
@@ -223,7 +225,7 @@ void RandomPlayer::rightClickNearHero(Game& g, SoakPlatform& p) {
 
 // A verb other than Ota, a left click on a hotspot and Ota, all in the same event turn.
 void RandomPlayer::verbsAroundClick(Game& g, SoakPlatform& p) {
-    clickVerb(g, p, 2 + below(3));
+    clickVerb(g, p, kKatso + below(3));
     clickSpot(g, p);
     clickLabel(p, g.otaButton);
 }
@@ -238,7 +240,7 @@ void RandomPlayer::usePanel(Game& g, SoakPlatform& p) {
     const ItemRow& row = kItems[std::size_t(below(int(kItems.size())))];
     const int x = (row.cell.left + row.cell.right) / 2, y = (row.cell.top + row.cell.bottom) / 2;
     p.click(kLeftButton, x, y);
-    log_.note("left click on the panel's " + std::string(row.key) + at(x, y));
+    log_.note("left click on the panel's " + std::string(row.key.text()) + at(x, y));
 }
 
 void RandomPlayer::pressOtherKey(SoakPlatform& p) {
@@ -263,7 +265,7 @@ void RandomPlayer::load(SoakPlatform& p) {
     std::string over = "the save in place";
     const int source = below(10);
     if (source < 4) {
-        const int room = below(11);
+        const int room = below(kRoomCount);
         std::ofstream(savedGame_, std::ios::binary) << madeUpSavedGame(room);
         over = "a save made up for room " + std::to_string(room);
     } else if (source < 9 && pool_.putInPlace(savedGame_, rng_)) {

@@ -2,70 +2,86 @@
 
 #include <array>
 
+#include "world/layout/airport.h"
+#include "world/layout/arkisto.h"
+#include "world/layout/back_stage.h"
+#include "world/layout/bs_entertance.h"
+#include "world/layout/hammas_lekuri.h"
+#include "world/layout/kartta.h"
+#include "world/layout/luola.h"
+#include "world/layout/odotus_sali.h"
+#include "world/layout/papan_talo.h"
+#include "world/layout/piha.h"
+#include "world/layout/portaat.h"
+#include "world/rooms.h"
+
 namespace kol::soak {
 
 namespace {
 
+using namespace layout;
+
 constexpr Spot kPapanTalo[] = {
-    {"pappa", {520, 260, 690, 470}, "No hyi helvate! Se on mun paapa, vaik se näyttääki joulupukilt."},
-    {"mummo", {448, 203, 518, 396}, "Se on mun mummoni kuka muni mun mammani..."},
+    {"pappa", papan_talo::kGrandpa, "No hyi helvate! Se on mun paapa, vaik se näyttääki joulupukilt."},
+    {"mummo", papan_talo::kGrandma, "Se on mun mummoni kuka muni mun mammani..."},
 };
 constexpr Spot kHammasLekuri[] = {
-    {"Sandra", {249, 180, 323, 297}, "Siellä on kaunis nainen"},
+    {"Sandra", hammas_lekuri::kSandra, "Siellä on kaunis nainen"},
 };
 constexpr Spot kBSEntertance[] = {
-    {"Poke", {313, 81, 527, 376}, "Toi kauhee kaappi estää mun pääsyn tonne backstagelle!"},
-    {"automaatti", {30, 172, 160, 422}, "Siinä on Cola Cola automaatti. Juoma joka löytyy joka ROFO seikkailusta!"},
-    {"juliste", {536, 196, 597, 289}, "Voi HELVETTI se on mun mutsiiiii!!!...."},
+    {"Poke", bs_entertance::kPoke, "Toi kauhee kaappi estää mun pääsyn tonne backstagelle!"},
+    {"automaatti", bs_entertance::kMachine,
+     "Siinä on Cola Cola automaatti. Juoma joka löytyy joka ROFO seikkailusta!"},
+    {"juliste", bs_entertance::kPoster, "Voi HELVETTI se on mun mutsiiiii!!!...."},
 };
 constexpr Spot kPiha[] = {
-    {"pimeä nurkka", {200, 259, 282, 356}, "Siellä on pimeää..."},
+    {"pimeä nurkka", piha::kDarkSpot, "Siellä on pimeää..."},
 };
 constexpr Spot kBackStage[] = {
-    {"juliste", {217, 97, 349, 258}, "Hei, toihan on Jorma Hendrix!"},
-    {"vahvistin", {197, 280, 367, 394},
+    {"juliste", back_stage::kPoster, "Hei, toihan on Jorma Hendrix!"},
+    {"vahvistin", back_stage::kAmplifier,
      "Se on Rahmals 100W putkivahvistin jousi kaiulla ja 12 tuumasella elementillä."},
-    {"kitara", {397, 240, 445, 396}, "Se on Bigson merkkinen sähkökitara. Sitä on myös kaksikaulaisena."},
-    {"mankka", {560, 279, 640, 425}, "Siinä on mankkari jonka kautta bändin taustamusiikit soitetaan."},
+    {"kitara", back_stage::kGuitar, "Se on Bigson merkkinen sähkökitara. Sitä on myös kaksikaulaisena."},
+    {"mankka", back_stage::kTapePlayer, "Siinä on mankkari jonka kautta bändin taustamusiikit soitetaan."},
 };
 constexpr Spot kPortaat[] = {
-    {"miehet", {374, 123, 545, 348}, "Siinä on kaksimiestä jotka juttelevat jostakin..."},
+    {"miehet", portaat::kMen, "Siinä on kaksimiestä jotka juttelevat jostakin..."},
 };
 constexpr Spot kOdotusSali[] = {
-    {"liukuhihna", {507, 212, 800, 293},
+    {"liukuhihna", odotus_sali::kBelt,
      "Siinä on liukuhihna joka kuljettaa matkatavaroita. Se näyttä olevan epäkunnossa..."},
-    {"ihmiset", {0, 30, 363, 132}, "Siellä on paljon ihmisiä odottamassa."},
-    {"vartijoiden ovi", {469, 71, 537, 180}, "Se on vartioiden ovi."},
+    {"ihmiset", odotus_sali::kCrowd, "Siellä on paljon ihmisiä odottamassa."},
+    {"vartijoiden ovi", odotus_sali::kGuardsDoor, "Se on vartioiden ovi."},
 };
 constexpr Spot kLuola[] = {
-    {"kivi", {490, 420, 520, 450}, "Siinä on kivi."},
-    {"kamera", {30, 80, 130, 130}, "Siellä on valvonta kamera."},
+    {"kivi", luola::kStone, "Siinä on kivi."},
+    {"kamera", luola::kCamera, "Siellä on valvonta kamera."},
 };
 constexpr Spot kArkisto[] = {
-    {"kuppi", {385, 330, 421, 377}, "Siinä on kahvia jolla nörtti pysyy hereillä."},
-    {"ruutu", {352, 76, 391, 126}, "Sieltä tulee pornoa."},
-    {"nörtti", {195, 165, 315, 450}, nullptr},
+    {"kuppi", arkisto::kCup, "Siinä on kahvia jolla nörtti pysyy hereillä."},
+    {"ruutu", arkisto::kScreen, "Sieltä tulee pornoa."},
+    {"nörtti", arkisto::kNerd, nullptr},
 };
 
 // The map's ways out that are open whatever the story (the house closes when grandpa sends
 // the hero off).
 constexpr SureExit kKarttaExits[] = {
-    {"hammaslääkäri", {285, 210, 368, 285}, kRoomHammasLekuri},
-    {"piha", {300, 408, 593, 572}, kRoomPiha},
-    {"lentokenttä", {25, 129, 245, 247}, kRoomAirport},
+    {"hammaslääkäri", kartta::kDentist, kRoomHammasLekuri},
+    {"piha", kartta::kYard, kRoomPiha},
+    {"lentokenttä", kartta::kAirport, kRoomAirport},
 };
-constexpr SureExit kHammasLekuriExits[] = {{"ovi", {738, 213, 788, 473}, kRoomKartta}};
-constexpr SureExit kBSEntertanceExits[] = {{"pois", {0, 460, 800, 500}, kRoomPiha}};
-constexpr SureExit kPihaExits[] = {{"pois", {0, 450, 800, 500}, kRoomKartta}};
-constexpr SureExit kBackStageExits[] = {{"ovi", {0, 0, 30, 500}, kRoomBSEntertance}};
+constexpr SureExit kHammasLekuriExits[] = {{"ovi", hammas_lekuri::kDoor, kRoomKartta}};
+constexpr SureExit kBSEntertanceExits[] = {{"pois", bs_entertance::kWayToYard, kRoomPiha}};
+constexpr SureExit kPihaExits[] = {{"pois", piha::kWayToMap, kRoomKartta}};
+constexpr SureExit kBackStageExits[] = {{"ovi", back_stage::kWayOut, kRoomBSEntertance}};
 constexpr SureExit kAirportExits[] = {
-    {"portaat", {188, 138, 408, 406}, kRoomPortaat},
-    {"pois", {0, 470, 800, 500}, kRoomKartta},
+    {"portaat", airport::kStairs, kRoomPortaat},
+    {"pois", airport::kWayToMap, kRoomKartta},
 };
-constexpr SureExit kPortaatExits[] = {{"alas", {167, 470, 800, 500}, kRoomAirport}};
-constexpr SureExit kOdotusSaliExits[] = {{"alas", {689, 300, 800, 500}, kRoomPortaat}};
-constexpr SureExit kLuolaExits[] = {{"takaisin", {435, 470, 800, 500}, kRoomOdotusSali}};
-constexpr SureExit kArkistoExits[] = {{"takaisin", {760, 0, 800, 500}, kRoomLuola}};
+constexpr SureExit kPortaatExits[] = {{"alas", portaat::kWayDown, kRoomAirport}};
+constexpr SureExit kOdotusSaliExits[] = {{"alas", odotus_sali::kWayDown, kRoomPortaat}};
+constexpr SureExit kLuolaExits[] = {{"takaisin", luola::kWayBack, kRoomOdotusSali}};
+constexpr SureExit kArkistoExits[] = {{"takaisin", arkisto::kWayBack, kRoomLuola}};
 
 const std::array<RoomSpots, 11> kRooms = {{
     {{}, kKarttaExits},

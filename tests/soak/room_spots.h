@@ -1,7 +1,7 @@
 #pragma once
-// What the soak knows of each room's hotspots, copied from the rooms themselves: where the
-// hero's Katso gets a fixed line, and an exit that always leaves (for the places without a
-// verb bar or without anything to look at).
+// What the soak knows of each room's hotspots, on the rooms' own rectangles (world/layout/):
+// where the hero's Katso gets a fixed line, and an exit that always leaves (for the places
+// without a verb bar or without anything to look at).
 #include <span>
 
 #include "engine/game.h"

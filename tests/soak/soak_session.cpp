@@ -3,12 +3,20 @@
 #include <optional>
 
 #include "tests/soak/counted_rooms.h"
+#include "world/world.h"
 
 namespace kol::soak {
 
 namespace {
 
 constexpr std::int32_t kClipMs = 3000;
+
+// The world's, with every room counted.
+World countedWorld() {
+    World world = gameWorld();
+    world.rooms = countedRooms();
+    return world;
+}
 
 HeadlessConfig soakConfig(const std::filesystem::path& programFolder) {
     HeadlessConfig config;
@@ -25,7 +33,8 @@ SoakSession::SoakSession(const std::filesystem::path& programFolder, std::uint64
     : platform(soakConfig(programFolder)),
       random(seed + 1),
       movie(platform),
-      game(platform, countedRooms(), movie, random) {
+      world(countedWorld()),
+      game(platform, world, movie, random) {
     movie.showGameWindow = [this] { game.form.show(); };
 }
 

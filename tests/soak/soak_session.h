@@ -7,6 +7,7 @@
 
 #include "engine/game.h"
 #include "engine/random_source.h"
+#include "engine/world.h"
 #include "startup/cut_scene_player.h"
 #include "tests/soak/soak_platform.h"
 
@@ -34,6 +35,7 @@ public:
     SoakPlatform platform;
     SeededRandom random;
     CutScenePlayer movie;
+    World world;
     Game game;
 };
 

@@ -67,7 +67,7 @@ TEST(Soak, RandomPlayKeepsTheInvariantsAndTheGameAnswering) {
     printFigures(out);
     ASSERT_TRUE(out.broken.empty()) << "seed " << settings.seed << " (replay: KOL_SOAK_SEED=" << settings.seed
                                     << " KOL_SOAK_PROBE_EVERY=" << settings.actionsPerProbe << "): " << out.broken;
-    for (int room = 0; room <= 10; ++room) EXPECT_GT(roomEntries()[std::size_t(room)], 0) << "room " << room;
+    for (int room = 0; room < kRoomCount; ++room) EXPECT_GT(roomEntries()[std::size_t(room)], 0) << "room " << room;
     if (out.heapByHour.size() > kWarmUpHours) {
         const std::size_t settled = out.heapByHour[kWarmUpHours - 1];
         const std::size_t peak = *std::max_element(out.heapByHour.begin() + kWarmUpHours, out.heapByHour.end());

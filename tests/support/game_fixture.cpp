@@ -4,10 +4,9 @@
 
 #include <atomic>
 
-#include "engine/items.h"
 #include "startup/cut_scene_player.h"
 #include "tests/support/test_media.h"
-#include "world/rooms.h"
+#include "world/items.h"
 
 namespace kol::test {
 
@@ -58,7 +57,7 @@ GameFixture::~GameFixture() {
 void GameFixture::bootstrapRoom(Game& g) {
     GameFixture* f = current_;
     if (f->bootstrapped_) {
-        f->userRooms_[kRoomPapanTalo](g);
+        f->userRooms_[std::size_t(f->world_.firstRoom)](g);
         return;
     }
     f->bootstrapped_ = true;
@@ -74,10 +73,12 @@ void GameFixture::startWithRooms(const RoomTable& rooms, int room, const std::fu
     current_ = this;
     userRooms_ = rooms;
     rooms_ = rooms;
-    rooms_[kRoomPapanTalo] = &GameFixture::bootstrapRoom;
+    world_ = gameWorld();
+    world_.rooms = rooms_;
+    rooms_[std::size_t(world_.firstRoom)] = &GameFixture::bootstrapRoom;
     startRoom_ = room;
     setup_ = setup;
-    game_ = std::make_unique<Game>(*platform_, rooms_, *cutScenes_, *random_);
+    game_ = std::make_unique<Game>(*platform_, world_, *cutScenes_, *random_);
     movie_->showGameWindow = [this] { game_->form.show(); };
     auto gameChange = game_->statusText.onChange;
     game_->statusText.onChange = [this, gameChange] {
@@ -135,7 +136,7 @@ void GameFixture::clickMenuLine(int n) { clickLabel(*game_->menuLines()[static_c
 
 void GameFixture::clickItem(const std::string& key) {
     for (const ItemRow& row : kItems) {
-        if (row.key != key) continue;
+        if (row.key.text() != key) continue;
         leftClick((row.cell.left + row.cell.right) / 2, (row.cell.top + row.cell.bottom) / 2);
         return;
     }

@@ -13,6 +13,8 @@
 #include "engine/random_source.h"
 #include "platform/headless/headless_platform.h"
 #include "startup/cut_scene_player.h"
+#include "world/rooms.h"
+#include "world/world.h"
 
 namespace kol::test {
 
@@ -86,6 +88,7 @@ private:
     static GameFixture* current_;
     RoomTable rooms_{};
     RoomTable userRooms_{};
+    World world_;
     int startRoom_ = 1;
     bool bootstrapped_ = false;
     std::function<void(GameState&)> setup_;

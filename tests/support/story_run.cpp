@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "engine/items.h"
 #include "startup/cut_scene_player.h"
 #include "startup/program.h"
+#include "world/items.h"
 
 namespace kol::test {
 
@@ -73,7 +73,7 @@ void StoryRun::pressTavarat() { clickLabel(game().tavaratButton); }
 
 void StoryRun::clickItem(std::string_view key) {
     for (const ItemRow& row : kItems) {
-        if (row.key == key) return click((row.cell.left + row.cell.right) / 2, (row.cell.top + row.cell.bottom) / 2);
+        if (row.key.text() == key) return click((row.cell.left + row.cell.right) / 2, (row.cell.top + row.cell.bottom) / 2);
     }
     throw StoryStuck("no item " + std::string(key));
 }

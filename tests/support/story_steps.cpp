@@ -3,11 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/verb.h"
+#include "world/rooms.h"
+
 namespace kol::test {
 
 namespace {
-
-constexpr int kOta = 1, kKatso = 2, kKayta = 3, kPuhu = 4;
 
 struct Spot {
     int x, y;

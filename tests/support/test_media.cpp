@@ -3,7 +3,7 @@
 #include <fstream>
 #include <vector>
 
-#include "engine/items.h"
+#include "world/items.h"
 
 namespace kol::test {
 

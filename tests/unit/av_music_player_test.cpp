@@ -54,9 +54,9 @@ protected:
 
     void openAndPlay(const std::string& name) {
         player.setFileName(name);
-        player.command("open");
+        player.open();
         ASSERT_TRUE(player.isOpen());
-        player.command("play");
+        player.play();
         ASSERT_TRUE(player.isPlaying());
     }
 
@@ -75,23 +75,23 @@ TEST_F(SdlMusicPlayerTest, EveryEncodingPlaysToItsEndAndReportsOnce) {
         settle();
         EXPECT_EQ(done, 1);
         EXPECT_FALSE(player.isPlaying());
-        player.command("close");
+        player.close();
     }
 }
 
 TEST_F(SdlMusicPlayerTest, StopReportsOnceAndCloseDropsTheReport) {
     openAndPlay("music_pcm16.wav");
-    player.command("stop");
+    player.stop();
     EXPECT_FALSE(player.isPlaying());
     pumpUntil([&] { return done > 0; });
     settle();
     EXPECT_EQ(done, 1);
 
-    // The quit command's "stop" then "close": the closed track reports nothing.
+    // The quit command stops, then closes: the closed track reports nothing.
     done = 0;
-    player.command("play");
-    player.command("stop");
-    player.command("close");
+    player.play();
+    player.stop();
+    player.close();
     settle();
     EXPECT_EQ(done, 0);
 }
@@ -100,18 +100,20 @@ TEST_F(SdlMusicPlayerTest, DoneHandlerCanChainTheNextTrack) {
     int started = 0;
     player.onDone = [&] {
         if (++started > 2) return;
-        player.command("close");
+        player.close();
         player.setFileName("music_ima.wav");
-        player.command("open");
-        player.command("play");
+        player.open();
+        player.play();
     };
     openAndPlay("music_pcm8.wav");
     pumpUntil([&] { return started == 3; });
     EXPECT_EQ(started, 3);
 }
 
-TEST_F(SdlMusicPlayerTest, CommandsWithoutAnOpenTrackDoNothing) {
-    for (const char* cmd : {"play", "stop", "close", "rewind"}) player.command(cmd);
+TEST_F(SdlMusicPlayerTest, PlayStopAndCloseWithoutAnOpenTrackDoNothing) {
+    player.play();
+    player.stop();
+    player.close();
     settle();
     EXPECT_FALSE(player.isOpen());
     EXPECT_EQ(done, 0);
@@ -138,8 +140,8 @@ TEST_F(SdlMusicPlayerTest, BrokenFilesMeanNoMusicAndOneLineEach) {
         testing::internal::CaptureStderr();
         for (int attempt = 0; attempt < 2; ++attempt) {
             player.setFileName(name);
-            player.command("open");
-            player.command("play");
+            player.open();
+            player.play();
         }
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_FALSE(player.isOpen());
@@ -159,12 +161,12 @@ TEST_F(SdlMusicPlayerTest, WithoutASoundDeviceTracksStillEndOnTime) {
     EXPECT_EQ(done, 1);
 
     done = 0;
-    player.command("play");
-    player.command("stop");
+    player.play();
+    player.stop();
     pumpUntil([&] { return done > 0; });
     settle();
     EXPECT_EQ(done, 1);
-    player.command("close");
+    player.close();
     useDriver("dummy");
 }
 

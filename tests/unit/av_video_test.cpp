@@ -41,7 +41,7 @@ protected:
         file = test::makeClip(GetParam().video, GetParam().audio);
         ASSERT_FALSE(file.empty());
         video.setFileName(file.filename().string());
-        video.command("open");
+        video.open();
     }
 
     void expectQuarters(Pixel topLeft) {
@@ -66,7 +66,7 @@ TEST_P(FfmpegVideoPlayback, LengthMatchesTheClipAndTheProbe) {
 
 TEST_P(FfmpegVideoPlayback, PlaysOnTheClockToExactlyItsLength) {
     expectQuarters(kBlue);  // the first picture shows before play
-    video.command("play");
+    video.play();
     now += 700;
     EXPECT_EQ(video.position(), 700);
     expectQuarters(kBlue);
@@ -86,24 +86,24 @@ TEST_P(FfmpegVideoPlayback, PlaysOnTheClockToExactlyItsLength) {
 }
 
 TEST_P(FfmpegVideoPlayback, StopFreezesAndPlayStartsOver) {
-    video.command("play");
+    video.play();
     now += 1200;
     expectQuarters(kYellow);
-    video.command("stop");
+    video.stop();
     now += 5000;
     EXPECT_EQ(video.position(), 1200);
     EXPECT_EQ(video.nextFrameDueMs(), std::nullopt);
 
-    video.command("play");
+    video.play();
     now += 100;
     EXPECT_EQ(video.position(), 100);
     expectQuarters(kBlue);
 }
 
 TEST_P(FfmpegVideoPlayback, CloseForgetsTheClip) {
-    video.command("play");
+    video.play();
     now += 300;
-    video.command("close");
+    video.close();
     EXPECT_EQ(video.length(), 0);
     EXPECT_EQ(video.position(), 0);
     EXPECT_EQ(video.currentFrame(), nullptr);
@@ -147,17 +147,20 @@ TEST_P(ClipSoundDecoding, DecodesToTheMixerFormatUpToTheLimit) {
 TEST_P(ClipSoundDecoding, PlaysOnItsChannelUntilStopClosedOrDestroyed) {
     ASSERT_TRUE(audio::ensureOpen());
     std::int64_t now = 0;
-    const char* const endings[] = {"stop", "close", "destroy"};
-    for (const std::string ending : endings) {
-        SCOPED_TRACE(ending);
+    const struct {
+        const char* name;
+        void (FfmpegVideo::*call)();  // nullptr: the control is destroyed
+    } endings[] = {{"stop", &FfmpegVideo::stop}, {"close", &FfmpegVideo::close}, {"destroy", nullptr}};
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.name);
         auto video = std::make_unique<FfmpegVideo>([&] { return now; }, test::tempDirResolver(), true);
         video->setFileName(file.filename().string());
-        video->command("open");
+        video->open();
         ASSERT_TRUE(video->hasSound());
-        video->command("play");
+        video->play();
         EXPECT_EQ(Mix_Playing(audio::kClipChannel), 1);
-        if (ending == "destroy") video.reset();
-        else video->command(ending);
+        if (ending.call) ((*video).*ending.call)();
+        else video.reset();
         EXPECT_EQ(Mix_Playing(audio::kClipChannel), 0);
     }
 }
@@ -202,8 +205,8 @@ TEST(FfmpegVideoBrokenClips, HaveLengthZeroAndOneLineEach) {
         testing::internal::CaptureStderr();
         for (int attempt = 0; attempt < 2; ++attempt) {
             video.setFileName(c.name);
-            video.command("open");
-            video.command("play");
+            video.open();
+            video.play();
         }
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_NE(err.find(c.name), std::string::npos) << err;
@@ -223,8 +226,8 @@ TEST(FfmpegVideoBrokenClips, ACutTailPlaysWhatIsThereToTheEnd) {
     std::int64_t now = 0;
     FfmpegVideo video([&] { return now; }, test::tempDirResolver(), false);
     video.setFileName("cut_tail.avi");
-    video.command("open");
-    video.command("play");
+    video.open();
+    video.play();
     ASSERT_GT(video.length(), 0);
     for (; video.position() < video.length(); now += 40) video.currentFrame();
     EXPECT_EQ(video.position(), video.length());

@@ -9,8 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/items.h"
 #include "platform/bmp_decoder.h"
+#include "world/layout/arkisto.h"
+#include "world/layout/luola.h"
+#include "world/layout/papan_talo.h"
+#include "world/layout/portaat.h"
+#include "world/items.h"
 
 namespace {
 
@@ -161,21 +165,27 @@ TEST(MediaSprites, TheTwoMenFillTheirSharedMaskExactly) {
 
 struct Figure {
     std::vector<std::string> frames;  // animation/ pictures; the first one's mask is used
-    int x, y;                         // sprite position in the room
+    kol::Point at;                    // sprite position in the room
     Rect place;                       // its hotspot, or where it belongs
 };
 
+namespace layout = kol::layout;
+// The clock answers no verb, so it has no hotspot: it belongs to the wall's top right corner.
+constexpr Rect kClockCorner{layout::papan_talo::kClockSprite.x, layout::papan_talo::kClockSprite.y, 800, 400};
+
 const std::vector<Figure> kFigures = {
-    {{"animation/vaari0.bmp", "animation/vaari1.bmp", "animation/vaari2.bmp", "animation/vaari3.bmp"}, 520, 260,
-     {520, 260, 690, 470}},
-    {{"animation/kello.bmp", "animation/kello2.bmp", "animation/kello3.bmp"}, 697, 144, {697, 144, 800, 400}},
-    {{"animation/kamera1.bmp", "animation/kamera2.bmp", "animation/kamera3.bmp"}, 30, 80, {30, 80, 130, 130}},
-    {{"animation/nerd1.bmp", "animation/nerd2.bmp", "animation/nerd3.bmp", "animation/nerd4.bmp"}, 229, 235,
-     {195, 165, 315, 450}},
-    {{"animation/snerd1.bmp", "animation/snerd2.bmp", "animation/snerd3.bmp", "animation/snerd4.bmp"}, 229, 235,
-     {195, 165, 315, 450}},
-    {{"animation/talk1.bmp"}, 371, 101, {374, 123, 545, 348}},
-    {{"objects/kivi.bmp"}, 490, 420, {490, 420, 520, 450}},
+    {{"animation/vaari0.bmp", "animation/vaari1.bmp", "animation/vaari2.bmp", "animation/vaari3.bmp"},
+     layout::papan_talo::kGrandpaSprite, layout::papan_talo::kGrandpa},
+    {{"animation/kello.bmp", "animation/kello2.bmp", "animation/kello3.bmp"}, layout::papan_talo::kClockSprite,
+     kClockCorner},
+    {{"animation/kamera1.bmp", "animation/kamera2.bmp", "animation/kamera3.bmp"}, layout::luola::kCameraSprite,
+     layout::luola::kCamera},
+    {{"animation/nerd1.bmp", "animation/nerd2.bmp", "animation/nerd3.bmp", "animation/nerd4.bmp"},
+     layout::arkisto::kNerdSprite, layout::arkisto::kNerd},
+    {{"animation/snerd1.bmp", "animation/snerd2.bmp", "animation/snerd3.bmp", "animation/snerd4.bmp"},
+     layout::arkisto::kNerdSprite, layout::arkisto::kNerd},
+    {{"animation/talk1.bmp"}, layout::portaat::kMenSprite, layout::portaat::kMen},
+    {{"objects/kivi.bmp"}, layout::luola::kStoneObject, layout::luola::kStone},
 };
 
 TEST(MediaSprites, FiguresLieInTheirHotspotsAndMove) {
@@ -189,7 +199,7 @@ TEST(MediaSprites, FiguresLieInTheirHotspotsAndMove) {
             for (int x = 0; x < mask.width; ++x) {
                 if (!opaque(mask, x, y)) continue;
                 ++all;
-                inside += figure.place.contains(figure.x + x, figure.y + y);
+                inside += figure.place.contains(figure.at.x + x, figure.at.y + y);
             }
         }
         EXPECT_GT(all, 200);
@@ -204,7 +214,7 @@ TEST(MediaSprites, IconsLieInsideTheirPanelCells) {
     Rect gumCell{};
     for (const kol::ItemRow& row : kol::kItems) gumCell = row.key == "purkka" ? row.cell : gumCell;
     for (const kol::ItemRow& row : kol::kItems) {
-        SCOPED_TRACE(std::string(row.key));
+        SCOPED_TRACE(std::string(row.key.text()));
         const Surface mask = load(onDisk(row.mask));
         if (mask.empty()) continue;
         const Extent icon = opaqueExtent(mask);
@@ -221,7 +231,7 @@ TEST(MediaSprites, IconsSharingACellLookClearlyDifferent) {
     for (const kol::ItemRow& a : kol::kItems) {
         for (const kol::ItemRow& b : kol::kItems) {
             if (&a >= &b || a.iconX != b.iconX || a.iconY != b.iconY) continue;
-            SCOPED_TRACE(std::string(a.key) + " / " + std::string(b.key));
+            SCOPED_TRACE(std::string(a.key.text()) + " / " + std::string(b.key.text()));
             const Surface pa = load(onDisk(a.icon)), pb = load(onDisk(b.icon));
             const long opaqueA = opaqueExtent(load(onDisk(a.mask))).count;
             EXPECT_GT(differingPixels(pa, pb), opaqueA / 5);

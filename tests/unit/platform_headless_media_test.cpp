@@ -37,28 +37,31 @@ protected:
 };
 
 TEST_F(HeadlessMediaTest, MusicReportsDoneWhenATrackEndsOrStops) {
+    using Call = void (MusicPlayer::*)();
+    const Call open = &MusicPlayer::open, play = &MusicPlayer::play, stop = &MusicPlayer::stop,
+               close = &MusicPlayer::close;
     const struct {
         const char* name;
         const char* file;
-        std::vector<std::pair<std::int64_t, const char*>> commands;  // (time, command)
+        std::vector<std::pair<std::int64_t, Call>> calls;  // (time, call)
         std::vector<std::int64_t> expectedDone;
     } cases[] = {
-        {"plays to its end", "MUSICS\\MUSA1.WAV", {{0, "open"}, {10, "play"}}, {110}},
-        {"play while playing changes nothing", "musics\\musa1.wav", {{0, "open"}, {0, "play"}, {50, "play"}}, {100}},
-        {"stop reports done at once", "musics\\musa1.wav", {{0, "open"}, {0, "play"}, {30, "stop"}}, {30}},
-        {"close drops the report", "musics\\musa1.wav", {{0, "open"}, {0, "play"}, {30, "close"}}, {}},
-        {"nothing open: nothing plays", "musics\\musa1.wav", {{0, "play"}, {10, "stop"}}, {}},
-        {"missing file", "musics\\musa9.wav", {{0, "open"}, {0, "play"}}, {}},
-        {"unreadable file", "musics\\broken.wav", {{0, "open"}, {0, "play"}}, {}},
+        {"plays to its end", "MUSICS\\MUSA1.WAV", {{0, open}, {10, play}}, {110}},
+        {"play while playing changes nothing", "musics\\musa1.wav", {{0, open}, {0, play}, {50, play}}, {100}},
+        {"stop reports done at once", "musics\\musa1.wav", {{0, open}, {0, play}, {30, stop}}, {30}},
+        {"close drops the report", "musics\\musa1.wav", {{0, open}, {0, play}, {30, close}}, {}},
+        {"nothing open: nothing plays", "musics\\musa1.wav", {{0, play}, {10, stop}}, {}},
+        {"missing file", "musics\\musa9.wav", {{0, open}, {0, play}}, {}},
+        {"unreadable file", "musics\\broken.wav", {{0, open}, {0, play}}, {}},
     };
     for (const auto& c : cases) {
         done.clear();
-        platform.music().command("close");
+        platform.music().close();
         const std::int64_t start = platform.nowMs();
         platform.music().setFileName(c.file);
-        for (const auto& [at, cmd] : c.commands) {
+        for (const auto& [at, call] : c.calls) {
             platform.runUntil(start + at);
-            platform.music().command(cmd);
+            (platform.music().*call)();
         }
         platform.runUntil(start + 1000);
         for (auto& t : done) t -= start;
@@ -76,10 +79,10 @@ TEST_F(HeadlessMediaTest, ClipPositionRunsToExactlyItsLength) {
     Form form(platform, {"cut", "", 320, 200});
     VideoControl& video = platform.video(form, 0, 0, 320, 200);
     video.setFileName("valikuvat\\ALKU.AVI");
-    video.command("open");
+    video.open();
     EXPECT_EQ(video.length(), 2000);
     platform.runUntil(100);
-    video.command("play");
+    video.play();
     const struct {
         std::int64_t at;
         std::int32_t position;
@@ -89,8 +92,8 @@ TEST_F(HeadlessMediaTest, ClipPositionRunsToExactlyItsLength) {
         EXPECT_EQ(video.position(), s.position) << s.at;
     }
     video.setFileName("valikuvat\\puuttuu.avi");
-    video.command("open");
-    video.command("play");
+    video.open();
+    video.play();
     platform.runFor(100);
     EXPECT_EQ(video.length(), 0);
     EXPECT_EQ(video.position(), 0);
@@ -103,8 +106,8 @@ TEST_F(HeadlessMediaTest, AWaitForTheClipsEndWakesWhenItComes) {
         Form form(platform, {"cut", "", 320, 200});
         VideoControl& video = platform.video(form, 0, 0, 320, 200);
         video.setFileName("valikuvat\\alku.avi");
-        video.command("open");
-        video.command("play");
+        video.open();
+        video.play();
         while (video.position() < video.length()) platform.doEvents();
         endedAt = platform.nowMs();
     });
@@ -122,8 +125,8 @@ TEST(HeadlessClips, DecodedClipThatCannotBeOpenedEndsAtOnce) {
     EXPECT_EQ(&video, &platform.video(form, 0, 0, 320, 200));
     for (const char* clip : {"valikuvat\\puuttuu.avi", "valikuvat\\rikki.avi"}) {
         video.setFileName(clip);
-        video.command("open");
-        video.command("play");
+        video.open();
+        video.play();
         platform.runFor(100);
         EXPECT_EQ(video.length(), 0) << clip;
         EXPECT_EQ(video.position(), 0) << clip;
@@ -131,7 +134,7 @@ TEST(HeadlessClips, DecodedClipThatCannotBeOpenedEndsAtOnce) {
     }
     EXPECT_EQ(platform.videoLog(), (Log{"file valikuvat\\puuttuu.avi", "open", "play", "file valikuvat\\rikki.avi", "open", "play"}));
     video.setFileName("VALIKUVAT/Rikki.avi");  // the same file again, spelt otherwise
-    video.command("open");
+    video.open();
     const Log errors = platform.mediaErrors();
     ASSERT_EQ(errors.size(), 2u) << "each file is named once";
     EXPECT_EQ(errors[0], "kolmurska: videota ei voi näyttää: valikuvat\\puuttuu.avi (tiedosto puuttuu)");

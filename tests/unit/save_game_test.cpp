@@ -19,6 +19,8 @@
 namespace kol {
 namespace {
 
+constexpr int kRooms = 11;  // the game's world: rooms 0 to 10
+
 // A game saved in Grandpa's house at (70, 230) in daylight, before leaving it.
 GameState grandpasHouse() {
     GameState s;
@@ -76,7 +78,7 @@ TEST(SavedGameFormat, RoundTripGivesTheSameFileAndTheSameFlags) {
     s.TastedDecaf = 1;
     s.ReservedA = 5;
     std::string file = formatSavedGame(s);
-    auto values = parseSavedGame(file);
+    auto values = parseSavedGame(file, kRooms);
     ASSERT_TRUE(values);
     GameState loaded;
     applySavedValues(loaded, *values);
@@ -89,7 +91,7 @@ TEST(SavedGameFormat, RoundTripGivesTheSameFileAndTheSameFlags) {
 TEST(SavedGameReader, ReadsAnEmptyLineSixAsZeroAndMarksSlotThreeGiven) {
     GameState s = grandpasHouse();
     s.SpriteVisible[3] = 1;  // not "assigned": the writer leaves line 6 empty
-    auto values = parseSavedGame(formatSavedGame(s));
+    auto values = parseSavedGame(formatSavedGame(s), kRooms);
     ASSERT_TRUE(values);
     GameState loaded;
     applySavedValues(loaded, *values);
@@ -113,7 +115,7 @@ TEST_P(SavedGameLineThree, TakesBlanksCommasAndRejectsNonNumbers) {
     std::string file = formatSavedGame(grandpasHouse());
     std::size_t start = file.find(" 70  230 ");
     file.replace(start, 9, GetParam().line3);
-    auto values = parseSavedGame(file);
+    auto values = parseSavedGame(file, kRooms);
     ASSERT_EQ(values.has_value(), GetParam().accepted) << GetParam().name;
     if (values) {
         EXPECT_EQ((*values)[2], GetParam().heroX);
@@ -152,7 +154,7 @@ TEST(SavedGameReader, RefusesValuesTheGameNeverWrites) {
         values[std::size_t(c.index)] = c.value;
         GameState written;
         applySavedValues(written, values);
-        const auto read = parseSavedGame(formatSavedGame(written));
+        const auto read = parseSavedGame(formatSavedGame(written), kRooms);
         EXPECT_EQ(read.has_value(), c.accepted) << c.what;
         if (read) {
             EXPECT_EQ(*read, values) << c.what;
@@ -160,12 +162,26 @@ TEST(SavedGameReader, RefusesValuesTheGameNeverWrites) {
     }
 }
 
+// The room's range is the world's: a room number below the count the reader is given.
+TEST(SavedGameReader, TakesRoomNumbersBelowTheWorldsRoomCount) {
+    const struct {
+        int roomCount, room;
+        bool accepted;
+    } cases[] = {{1, 0, true}, {1, 1, false}, {4, 3, true}, {4, 4, false}, {12, 11, true}, {12, 12, false}};
+    for (const auto& c : cases) {
+        GameState s = grandpasHouse();
+        s.CurrentRoom = c.room;
+        EXPECT_EQ(parseSavedGame(formatSavedGame(s), c.roomCount).has_value(), c.accepted)
+            << "room " << c.room << " of " << c.roomCount;
+    }
+}
+
 TEST(SavedGameReader, RejectsShortAndEmptyFiles) {
     std::string file = formatSavedGame(grandpasHouse());
-    EXPECT_FALSE(parseSavedGame(""));
-    EXPECT_FALSE(parseSavedGame(file.substr(0, file.size() / 2)));
+    EXPECT_FALSE(parseSavedGame("", kRooms));
+    EXPECT_FALSE(parseSavedGame(file.substr(0, file.size() / 2), kRooms));
     std::string withoutLastLine = file.substr(0, file.rfind(" 0 \r\n"));
-    EXPECT_FALSE(parseSavedGame(withoutLastLine));
+    EXPECT_FALSE(parseSavedGame(withoutLastLine, kRooms));
 }
 
 // The reader takes the values as a stream and stops after the last one: what follows is never
@@ -194,7 +210,7 @@ class SavedGameWholeFile : public ::testing::TestWithParam<WholeFileCase> {};
 
 TEST_P(SavedGameWholeFile, ReadsTheValuesAsAStream) {
     const GameState saved = grandpasHouse();  // line 6 written empty
-    const auto values = parseSavedGame(GetParam().edit(formatSavedGame(saved)));
+    const auto values = parseSavedGame(GetParam().edit(formatSavedGame(saved)), kRooms);
     ASSERT_EQ(values.has_value(), GetParam().accepted);
     if (values) {
         EXPECT_EQ(*values, collectSavedValues(saved));

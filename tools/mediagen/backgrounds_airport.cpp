@@ -6,14 +6,15 @@
 #include "tools/mediagen/backgrounds_kit.h"
 #include "tools/mediagen/backgrounds_people.h"
 #include "tools/mediagen/backgrounds_rooms.h"
+#include "world/layout/airport.h"
 
 namespace mediagen::room {
 namespace {
 
+namespace layout = kol::layout::airport;
+
 constexpr double kWallBase = 404;
 constexpr double kGallery = 132;  // the upper floor's edge
-constexpr Rect kStairs{188, 138, 408, 406};
-constexpr Rect kToTown{0, 470, 800, 500};
 
 void drawUpperFloor(cairo_t* cr) {
     wall(cr, {0, 0, kWidth, kGallery}, hex(0x9FD2F2), hex(0xDDF0FA));
@@ -34,7 +35,7 @@ void drawUpperFloor(cairo_t* cr) {
 }
 
 void drawStaircase(cairo_t* cr) {
-    const Rect& s = kStairs;
+    const Rect s = fromLayout(layout::kStairs);
     const int steps = 11;
     const double topL = s.l + 40, topR = s.r - 40;
     auto leftAt = [&](double t) { return s.l + (topL - s.l) * t; };
@@ -139,9 +140,9 @@ void drawAirportHall(const Out& out) {
     pottedPlant(cr, 430, kWallBase + 4, 1.1, hex(0xE8E4DA));
     drawBench(cr, 40);
     drawStaircase(cr);
-    exitStrip(cr, kToTown, Arrow::Down, hex(0xFFE080));
+    exitStrip(cr, fromLayout(layout::kWayToMap), Arrow::Down, hex(0xFFE080));
     vignette(cr, 0.25);
-    saveRoom(out, "airport.bmp", c);
+    saveRoom(out, layout::kBackground, c);
 }
 
 }  // namespace mediagen::room

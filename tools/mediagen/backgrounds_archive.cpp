@@ -6,15 +6,14 @@
 #include "tools/mediagen/backgrounds_kit.h"
 #include "tools/mediagen/backgrounds_people.h"
 #include "tools/mediagen/backgrounds_rooms.h"
+#include "world/layout/arkisto.h"
 
 namespace mediagen::room {
 namespace {
 
+namespace layout = kol::layout::arkisto;
+
 constexpr double kWallBase = 332;
-constexpr Rect kCup{385, 330, 421, 377};
-constexpr Rect kScreen{352, 76, 391, 126};
-constexpr Rect kDoor{425, 62, 600, 330};
-constexpr Rect kWayBack{760, 0, 800, 500};
 constexpr double kDeskTop = 374;
 
 void drawShelves(cairo_t* cr) {
@@ -38,7 +37,7 @@ void drawShelves(cairo_t* cr) {
 }
 
 void drawArchiveDoor(cairo_t* cr) {
-    const Rect& d = kDoor;
+    const Rect d = fromLayout(layout::kArchiveDoor);
     sign(cr, {d.l + 30, d.t, d.r - 30, d.t + 28}, "ARKISTO", hex(0x2A2A34), hex(0xFFD23A), 18);
     const Rect body{d.l + 8, d.t + 36, d.r - 8, d.b};
     // Warning stripes around a thick steel door with bolts and a wheel.
@@ -79,7 +78,7 @@ void drawArchiveDoor(cairo_t* cr) {
 }
 
 void drawScreen(cairo_t* cr) {
-    const Rect& s = kScreen;
+    const Rect s = fromLayout(layout::kScreen);
     // A wall arm holds a small screen glowing pink.
     limb(cr, {{s.r + 30, s.cy() + 6}, {s.r + 4, s.cy() + 6}}, 6, hex(0x4A5262));
     rect(cr, {s.r + 28, s.cy() - 8, s.r + 36, s.cy() + 20});
@@ -105,7 +104,7 @@ void drawDesk(cairo_t* cr) {
     // The keyboard under the nerd's hands and his coffee cup.
     polygon(cr, {{318, kDeskTop}, {370, kDeskTop}, {366, kDeskTop - 6}, {322, kDeskTop - 6}});
     fillInked(cr, hex(0xE0E0E8), 1.8);
-    const Rect& c = kCup;
+    const Rect c = fromLayout(layout::kCup);
     for (double dx : {-4.0, 6.0}) {
         cairo_move_to(cr, c.cx() + dx, c.t + 20);
         cairo_curve_to(cr, c.cx() + dx - 6, c.t + 12, c.cx() + dx + 6, c.t + 8, c.cx() + dx, c.t + 2);
@@ -137,7 +136,7 @@ void drawCaveMouth(cairo_t* cr) {
     cairo_line_to(cr, kWidth, kHeight);
     cairo_close_path(cr);
     fillInkedVertical(cr, hex(0x3A2E36), hex(0x5A4A44), 0, kHeight, 3);
-    exitStrip(cr, kWayBack, Arrow::Right, hex(0xFFE080));
+    exitStrip(cr, fromLayout(layout::kWayBack), Arrow::Right, hex(0xFFE080));
 }
 
 }  // namespace
@@ -160,7 +159,7 @@ void drawArchive(const Out& out) {
     pottedPlant(cr, 660, kWallBase + 4, 1.0, hex(0xC8A070));
     drawCaveMouth(cr);
     vignette(cr, 0.35);
-    saveRoom(out, "arkisto.bmp", c);
+    saveRoom(out, layout::kBackground, c);
 }
 
 }  // namespace mediagen::room

@@ -6,19 +6,17 @@
 #include "tools/mediagen/backgrounds_kit.h"
 #include "tools/mediagen/backgrounds_people.h"
 #include "tools/mediagen/backgrounds_rooms.h"
+#include "world/layout/back_stage.h"
 
 namespace mediagen::room {
 namespace {
 
+namespace layout = kol::layout::back_stage;
+
 constexpr double kWallBase = 392;
-constexpr Rect kPoster{217, 97, 349, 258};
-constexpr Rect kAmplifier{197, 280, 367, 394};
-constexpr Rect kGuitar{397, 240, 445, 396};
-constexpr Rect kTapePlayer{560, 279, 640, 425};
-constexpr Rect kExit{0, 0, 30, 500};
 
 void drawPoster(cairo_t* cr) {
-    const Rect& p = kPoster;
+    const Rect p = fromLayout(layout::kPoster);
     rect(cr, p);
     fillInkedVertical(cr, hex(0xFFD040), hex(0xE8401A), p.t, p.b, 3);
     Saved saved(cr);
@@ -59,7 +57,7 @@ void drawPoster(cairo_t* cr) {
 }
 
 void drawAmplifier(cairo_t* cr) {
-    const Rect& a = kAmplifier;
+    const Rect a = fromLayout(layout::kAmplifier);
     shadowUnder(cr, a.cx(), a.b - 2, 100, 10, 0.5);
     // The cabinet with its grille cloth and the amplifier head on top.
     roundedRect(cr, a.l + 3, a.t + 34, a.w() - 6, a.h() - 38, 6);
@@ -89,7 +87,7 @@ void drawAmplifier(cairo_t* cr) {
 }
 
 void drawGuitar(cairo_t* cr) {
-    const Rect& g = kGuitar;
+    const Rect g = fromLayout(layout::kGuitar);
     const double cx = g.cx();
     shadowUnder(cr, cx, g.b - 2, 30, 5, 0.5);
     // The stand's legs, the neck, the body and the alarm box with its blinking light.
@@ -114,7 +112,7 @@ void drawGuitar(cairo_t* cr) {
 }
 
 void drawTapePlayer(cairo_t* cr) {
-    const Rect& t = kTapePlayer;
+    const Rect t = fromLayout(layout::kTapePlayer);
     shadowUnder(cr, t.cx(), t.b - 2, 50, 7, 0.5);
     // A small table, then the reel-to-reel deck standing on it.
     for (double x : {t.l + 8, t.r - 8}) limb(cr, {{x, t.b - 40}, {x, t.b - 4}}, 5, hex(0x5A3A22));
@@ -174,7 +172,7 @@ void drawWayBack(cairo_t* cr) {
     fillInked(cr, hex(0x5A3A22), 2.5);
     cairo_rectangle(cr, 0, 90, 46, 12);
     fillInked(cr, hex(0x5A3A22), 2.5);
-    exitStrip(cr, kExit, Arrow::Left, hex(0xFFE080));
+    exitStrip(cr, fromLayout(layout::kWayOut), Arrow::Left, hex(0xFFE080));
 }
 
 }  // namespace
@@ -193,7 +191,7 @@ void drawBandRoom(const Out& out) {
     drawTapePlayer(cr);
     drawWayBack(cr);
     vignette(cr, 0.35);
-    saveRoom(out, "nauhahuone.bmp", c);
+    saveRoom(out, layout::kBackground, c);
 }
 
 }  // namespace mediagen::room

@@ -6,14 +6,14 @@
 #include "tools/mediagen/backgrounds_kit.h"
 #include "tools/mediagen/backgrounds_people.h"
 #include "tools/mediagen/backgrounds_rooms.h"
+#include "world/layout/luola.h"
 
 namespace mediagen::room {
 namespace {
 
+namespace layout = kol::layout::luola;
+
 constexpr double kFloorTop = 392;
-constexpr Rect kPassage{157, 48, 280, 290};
-constexpr Rect kCamera{30, 80, 130, 130};
-constexpr Rect kWayBack{435, 470, 800, 500};
 
 void rockTexture(cairo_t* cr, const Rect& area, Rgb base, std::uint64_t seed, int count) {
     Saved saved(cr);
@@ -62,7 +62,7 @@ void drawFloor(cairo_t* cr) {
 }
 
 void drawPassage(cairo_t* cr) {
-    const Rect& p = kPassage;
+    const Rect p = fromLayout(layout::kPassage);
     // Rock steps from the floor up to the opening.
     for (int i = 0; i < 4; ++i) {
         const double y = p.b + i * 26;
@@ -94,16 +94,17 @@ void drawPassage(cairo_t* cr) {
 }
 
 void drawCameraMount(cairo_t* cr) {
+    const Rect camera = fromLayout(layout::kCamera);
     // A cable down from the ceiling to the bracket the camera hangs on.
-    cairo_move_to(cr, kCamera.l + 62, 0);
-    cairo_curve_to(cr, kCamera.l + 70, 30, kCamera.l + 50, 50, kCamera.l + 40, kCamera.t + 8);
+    cairo_move_to(cr, camera.l + 62, 0);
+    cairo_curve_to(cr, camera.l + 70, 30, camera.l + 50, 50, camera.l + 40, camera.t + 8);
     setColour(cr, hex(0x1C1C22));
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    roundedRect(cr, kCamera.l + 30, kCamera.t, 20, 30, 3);
+    roundedRect(cr, camera.l + 30, camera.t, 20, 30, 3);
     fillInked(cr, hex(0x8A8E98), 2);
-    for (double y : {kCamera.t + 6, kCamera.t + 24}) {
-        ellipse(cr, kCamera.l + 40, y, 2, 2);
+    for (double y : {camera.t + 6, camera.t + 24}) {
+        ellipse(cr, camera.l + 40, y, 2, 2);
         setColour(cr, kInk);
         cairo_fill(cr);
     }
@@ -143,9 +144,9 @@ void drawCave(const Out& out) {
     drawCrates(cr);
     drawPassage(cr);
     drawCameraMount(cr);
-    exitStrip(cr, kWayBack, Arrow::Down, hex(0xFFE080));
+    exitStrip(cr, fromLayout(layout::kWayBack), Arrow::Down, hex(0xFFE080));
     vignette(cr, 0.45);
-    saveRoom(out, "luola.bmp", c);
+    saveRoom(out, layout::kBackground, c);
 }
 
 }  // namespace mediagen::room

@@ -5,13 +5,14 @@
 #include "tools/mediagen/backgrounds_kit.h"
 #include "tools/mediagen/backgrounds_people.h"
 #include "tools/mediagen/backgrounds_rooms.h"
+#include "world/layout/hammas_lekuri.h"
 
 namespace mediagen::room {
 namespace {
 
+namespace layout = kol::layout::hammas_lekuri;
+
 constexpr double kWallBase = 372;
-constexpr Rect kSandra{249, 180, 323, 297};
-constexpr Rect kDoor{738, 213, 788, 473};
 constexpr double kCounterTop = 288;
 
 // A cartoon molar, the practice's emblem.
@@ -60,7 +61,8 @@ void drawWaitingCorner(cairo_t* cr) {
 }
 
 void drawSandra(cairo_t* cr) {
-    const double cx = kSandra.cx() + 2, headY = kSandra.t + 34;
+    const Rect sandra = fromLayout(layout::kSandra);
+    const double cx = sandra.cx() + 2, headY = sandra.t + 34;
     // Long blonde hair behind, the pink uniform, then her face.
     roundedRect(cr, cx - 30, headY - 26, 60, 86, 24);
     fillInked(cr, hex(0xF2CF5A));
@@ -112,18 +114,19 @@ void drawCounter(cairo_t* cr) {
 }
 
 void drawWayOut(cairo_t* cr) {
+    const Rect door = fromLayout(layout::kDoor);
     // The door sits in the right-hand wall, seen at an angle.
     polygon(cr, {{720, 0}, {kWidth, 0}, {kWidth, kHeight}, {720, kWallBase + 4}});
     fillVertical(cr, hex(0x9CCFC4), hex(0x86BDB2), 0, kWallBase);
     inkLine(cr, 720, 0, 720, kWallBase + 4, 2.5);
-    polygon(cr, {{kDoor.l, kDoor.t + 10}, {kDoor.r + 6, kDoor.t - 8}, {kDoor.r + 6, kDoor.b + 12}, {kDoor.l, kDoor.b - 4}});
+    polygon(cr, {{door.l, door.t + 10}, {door.r + 6, door.t - 8}, {door.r + 6, door.b + 12}, {door.l, door.b - 4}});
     fillInked(cr, hex(0xE8E4DA), 3);
-    polygon(cr, {{kDoor.l + 6, kDoor.t + 14}, {kDoor.r, kDoor.t}, {kDoor.r, kDoor.b + 6}, {kDoor.l + 6, kDoor.b - 4}});
-    fillInkedVertical(cr, hex(0xF6F2E8), hex(0xD8D0C0), kDoor.t, kDoor.b, 2);
-    polygon(cr, {{kDoor.l + 14, kDoor.t + 28}, {kDoor.r - 8, kDoor.t + 18}, {kDoor.r - 8, kDoor.t + 110},
-                 {kDoor.l + 14, kDoor.t + 112}});
-    fillInkedVertical(cr, hex(0xBFE6F8), hex(0x8CCBEA), kDoor.t + 18, kDoor.t + 112, 2);
-    ellipse(cr, kDoor.l + 14, kDoor.cy() + 12, 4, 5);
+    polygon(cr, {{door.l + 6, door.t + 14}, {door.r, door.t}, {door.r, door.b + 6}, {door.l + 6, door.b - 4}});
+    fillInkedVertical(cr, hex(0xF6F2E8), hex(0xD8D0C0), door.t, door.b, 2);
+    polygon(cr, {{door.l + 14, door.t + 28}, {door.r - 8, door.t + 18}, {door.r - 8, door.t + 110},
+                 {door.l + 14, door.t + 112}});
+    fillInkedVertical(cr, hex(0xBFE6F8), hex(0x8CCBEA), door.t + 18, door.t + 112, 2);
+    ellipse(cr, door.l + 14, door.cy() + 12, 4, 5);
     fillInked(cr, hex(0xC0C4CC), 1.5);
     // The green way-out sign.
     roundedRect(cr, 730, 164, 64, 32, 4);
@@ -157,7 +160,7 @@ void drawDentist(const Out& out) {
     drawCounter(cr);
     drawWayOut(cr);
     vignette(cr, 0.25);
-    saveRoom(out, "hammas.bmp", c);
+    saveRoom(out, layout::kBackground, c);
 }
 
 }  // namespace mediagen::room

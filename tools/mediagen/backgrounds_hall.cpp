@@ -6,17 +6,15 @@
 #include "tools/mediagen/backgrounds_kit.h"
 #include "tools/mediagen/backgrounds_people.h"
 #include "tools/mediagen/backgrounds_rooms.h"
+#include "world/layout/odotus_sali.h"
 
 namespace mediagen::room {
 namespace {
 
+namespace layout = kol::layout::odotus_sali;
+
 constexpr double kWallBase = 182;
 constexpr double kLoungeEdge = 132;
-constexpr Rect kBelt{507, 212, 800, 293};
-constexpr Rect kCrowd{0, 30, 363, 132};
-constexpr Rect kGuardsDoor{469, 71, 537, 180};
-constexpr Rect kWayDown{689, 300, 800, 500};
-constexpr Rect kGate{636, 58, 764, 180};
 
 void drawBackWall(cairo_t* cr) {
     wall(cr, {0, 0, kWidth, kWallBase}, hex(0x5A7088), hex(0x7A90A6));
@@ -57,7 +55,7 @@ void drawCrowd(cairo_t* cr) {
 }
 
 void drawGuardsDoor(cairo_t* cr) {
-    const Rect& d = kGuardsDoor;
+    const Rect d = fromLayout(layout::kGuardsDoor);
     const Rect leaf{d.l + 6, d.t + 10, d.r - 6, d.b};
     doorFrame(cr, leaf, hex(0x3A4A5E), 5);
     doorLeaf(cr, leaf, hex(0x8A96A8), false);
@@ -74,7 +72,7 @@ void drawGuardsDoor(cairo_t* cr) {
 }
 
 void drawGate(cairo_t* cr) {
-    const Rect& g = kGate;
+    const Rect g = fromLayout(layout::kGate);
     sign(cr, {g.l + 4, g.t, g.r - 4, g.t + 28}, "PORTTI 1", hex(0x1E4E9A), hex(0xFFFFFF), 18);
     const Rect opening{g.l + 16, g.t + 36, g.r - 16, g.b};
     rect(cr, opening);
@@ -104,7 +102,7 @@ void drawSeats(cairo_t* cr) {
 }
 
 void drawBelt(cairo_t* cr) {
-    const Rect& b = kBelt;
+    const Rect b = fromLayout(layout::kBelt);
     const double top = b.t + 28, front = b.t + 56;  // the belt's far and near edges
     shadowUnder(cr, b.cx() + 20, b.b, 170, 10, 0.35);
     // The belt's side, its top with rollers and the stuck bags.
@@ -137,7 +135,7 @@ void drawBelt(cairo_t* cr) {
 }
 
 void drawWayDown(cairo_t* cr) {
-    const Rect& w = kWayDown;
+    const Rect w = fromLayout(layout::kWayDown);
     // A stairwell cut into the floor: steps going down into the dark.
     rect(cr, {w.l, w.t, kWidth, kHeight});
     fillVertical(cr, hex(0x8A96A8), hex(0x1C2030), w.t, w.b);
@@ -172,7 +170,7 @@ void drawWaitingHall(const Out& out) {
     drawBelt(cr);
     drawWayDown(cr);
     vignette(cr, 0.25);
-    saveRoom(out, "portit.bmp", c);
+    saveRoom(out, layout::kBackground, c);
 }
 
 }  // namespace mediagen::room

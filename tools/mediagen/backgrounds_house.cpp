@@ -6,13 +6,14 @@
 #include "tools/mediagen/backgrounds_kit.h"
 #include "tools/mediagen/backgrounds_people.h"
 #include "tools/mediagen/backgrounds_rooms.h"
+#include "world/layout/papan_talo.h"
 
 namespace mediagen::room {
 namespace {
 
+namespace layout = kol::layout::papan_talo;
+
 constexpr double kWallBase = 396;
-constexpr Rect kWayOut{10, 164, 140, 405};
-constexpr Rect kGrandma{448, 203, 518, 396};
 
 void drawOutside(cairo_t* cr, const Rect& opening) {
     Saved saved(cr);
@@ -34,7 +35,8 @@ void drawOutside(cairo_t* cr, const Rect& opening) {
 }
 
 void drawFrontDoor(cairo_t* cr) {
-    const Rect opening{kWayOut.l + 10, kWayOut.t + 8, kWayOut.r - 10, kWayOut.b - 6};
+    const Rect wayOut = fromLayout(layout::kWayOut);
+    const Rect opening{wayOut.l + 10, wayOut.t + 8, wayOut.r - 10, wayOut.b - 6};
     // Daylight spilling onto the floor.
     polygon(cr, {{opening.l, opening.b}, {opening.r, opening.b}, {opening.r + 60, 520}, {opening.l - 10, 520}});
     setColour(cr, hex(0xFFF2B8), 0.35);
@@ -108,7 +110,8 @@ void drawRug(cairo_t* cr) {
 }
 
 void drawGrandma(cairo_t* cr) {
-    const double cx = kGrandma.cx(), feet = kGrandma.b - 3;
+    const Rect grandma = fromLayout(layout::kGrandma);
+    const double cx = grandma.cx(), feet = grandma.b - 3;
     shadowUnder(cr, cx, feet, 34, 6, 0.35);
     for (double side : {-1.0, 1.0}) {
         limb(cr, {{cx + side * 9, feet - 40}, {cx + side * 10, feet - 8}}, 8, hex(0xE8D0C0));
@@ -175,7 +178,7 @@ void drawGrandpasHouse(const Out& out) {
     drawRug(cr);
     drawGrandma(cr);
     vignette(cr, 0.3);
-    saveRoom(out, "papantalo.bmp", c);
+    saveRoom(out, layout::kBackground, c);
 }
 
 }  // namespace mediagen::room

@@ -293,8 +293,13 @@ void vignette(cairo_t* cr, double strength) {
     cairo_pattern_destroy(p);
 }
 
-void saveRoom(const Out& out, const std::string& fileName, const Canvas& canvas) {
-    writeBmp24(out, "background/" + fileName, canvas.surface());
+void saveRoom(const Out& out, const std::string& gamePath, const Canvas& canvas) {
+    std::string onDisk = gamePath;
+    for (char& c : onDisk) {
+        if (c == '\\') c = '/';
+        if ('A' <= c && c <= 'Z') c = char(c - 'A' + 'a');
+    }
+    writeBmp24(out, onDisk, canvas.surface());
 }
 
 }  // namespace mediagen::room

@@ -5,6 +5,7 @@
 
 #include "tools/mediagen/draw.h"
 #include "tools/mediagen/media_out.h"
+#include "engine/geometry.h"
 
 namespace mediagen::room {
 
@@ -19,6 +20,11 @@ struct Rect {
     double cx() const { return (l + r) / 2; }
     double cy() const { return (t + b) / 2; }
 };
+
+// A hotspot or exit of the game's room layout, to draw in.
+constexpr Rect fromLayout(const kol::Rect& r) {
+    return {double(r.left), double(r.top), double(r.right), double(r.bottom)};
+}
 
 void rect(cairo_t* cr, const Rect& r);
 
@@ -54,6 +60,7 @@ void exitStrip(cairo_t* cr, const Rect& r, Arrow direction, Rgb light);
 // Darkens the picture's borders a little, for depth.
 void vignette(cairo_t* cr, double strength);
 
-void saveRoom(const Out& out, const std::string& fileName, const Canvas& canvas);
+// Writes the picture the game loads as `gamePath` ("background\\piha.bmp"), named in lower case.
+void saveRoom(const Out& out, const std::string& gamePath, const Canvas& canvas);
 
 }  // namespace mediagen::room

@@ -8,14 +8,12 @@
 #include "tools/mediagen/backgrounds_kit.h"
 #include "tools/mediagen/backgrounds_people.h"
 #include "tools/mediagen/backgrounds_rooms.h"
+#include "world/layout/kartta.h"
 
 namespace mediagen::room {
 namespace {
 
-constexpr Rect kHouse{430, 307, 507, 366};
-constexpr Rect kDentist{285, 210, 368, 285};
-constexpr Rect kYard{300, 408, 593, 572};
-constexpr Rect kAirport{25, 129, 245, 247};
+namespace layout = kol::layout::kartta;
 
 // What the night lights up.
 struct Lights {
@@ -294,10 +292,12 @@ void label(cairo_t* cr, const Rect& where, const std::string& caption) {
 }
 
 void drawLabels(cairo_t* cr) {
-    label(cr, {kAirport.l + 40, kAirport.b - 20, kAirport.r - 40, kAirport.b - 2}, "LENTOKENTTÄ");
-    label(cr, {kDentist.l + 1, kDentist.b - 16, kDentist.r - 1, kDentist.b - 1}, "HAMMASLÄÄKÄRI");
-    label(cr, {kHouse.l + 6, kHouse.b - 16, kHouse.r - 6, kHouse.b - 1}, "MUMMOLA");
-    label(cr, {kYard.l + 70, kYard.b - 22, kYard.r - 70, kYard.b - 4}, "KONSERTTITALO JA PIHA");
+    const Rect airport = fromLayout(layout::kAirport), dentist = fromLayout(layout::kDentist);
+    const Rect house = fromLayout(layout::kHouse), yard = fromLayout(layout::kYard);
+    label(cr, {airport.l + 40, airport.b - 20, airport.r - 40, airport.b - 2}, "LENTOKENTTÄ");
+    label(cr, {dentist.l + 1, dentist.b - 16, dentist.r - 1, dentist.b - 1}, "HAMMASLÄÄKÄRI");
+    label(cr, {house.l + 6, house.b - 16, house.r - 6, house.b - 1}, "MUMMOLA");
+    label(cr, {yard.l + 70, yard.b - 22, yard.r - 70, yard.b - 4}, "KONSERTTITALO JA PIHA");
 }
 
 void drawMap(const Out& out, bool night) {
@@ -323,7 +323,7 @@ void drawMap(const Out& out, bool night) {
     setColour(cr, hex(0x5A3A22));
     cairo_set_line_width(cr, 6);
     cairo_stroke(cr);
-    saveRoom(out, night ? "yökartta.bmp" : "kartta.bmp", c);
+    saveRoom(out, night ? layout::kNightPicture : layout::kDayPicture, c);
 }
 
 }  // namespace

@@ -5,15 +5,14 @@
 #include "tools/mediagen/backgrounds_kit.h"
 #include "tools/mediagen/backgrounds_people.h"
 #include "tools/mediagen/backgrounds_rooms.h"
+#include "world/layout/bs_entertance.h"
 
 namespace mediagen::room {
 namespace {
 
+namespace layout = kol::layout::bs_entertance;
+
 constexpr double kWallBase = 382;
-constexpr Rect kPoke{313, 81, 527, 376};
-constexpr Rect kMachine{30, 172, 160, 422};
-constexpr Rect kPoster{536, 196, 597, 289};
-constexpr Rect kToYard{0, 460, 800, 500};
 
 void drawBackstageDoor(cairo_t* cr) {
     const Rect door{352, 112, 488, kWallBase};
@@ -30,7 +29,8 @@ void drawBackstageDoor(cairo_t* cr) {
 }
 
 void drawPoke(cairo_t* cr) {
-    const double cx = kPoke.cx(), feet = kPoke.b - 4;
+    const Rect poke = fromLayout(layout::kPoke);
+    const double cx = poke.cx(), feet = poke.b - 4;
     shadowUnder(cr, cx, feet, 110, 12, 0.4);
     // Legs and boots.
     for (double side : {-1.0, 1.0}) {
@@ -39,9 +39,9 @@ void drawPoke(cairo_t* cr) {
         fillInked(cr, hex(0x18181C));
     }
     // The torso: a wide black t-shirt.
-    cairo_move_to(cr, kPoke.l + 4, 172);
-    cairo_curve_to(cr, kPoke.l + 10, 140, cx - 60, 136, cx, 136);
-    cairo_curve_to(cr, cx + 60, 136, kPoke.r - 10, 140, kPoke.r - 4, 172);
+    cairo_move_to(cr, poke.l + 4, 172);
+    cairo_curve_to(cr, poke.l + 10, 140, cx - 60, 136, cx, 136);
+    cairo_curve_to(cr, cx + 60, 136, poke.r - 10, 140, poke.r - 4, 172);
     cairo_line_to(cr, cx + 78, feet - 100);
     cairo_line_to(cr, cx - 78, feet - 100);
     cairo_close_path(cr);
@@ -63,7 +63,7 @@ void drawPoke(cairo_t* cr) {
     }
     // Neck and the bald head with sunglasses, stubble and an earpiece.
     limb(cr, {{cx, 128}, {cx, 142}}, 40, hex(0xE0A880));
-    const double headY = kPoke.t + 34;
+    const double headY = poke.t + 34;
     ellipse(cr, cx, headY, 34, 38);
     fillInked(cr, hex(0xE8B48C));
     ellipse(cr, cx, headY + 22, 26, 14);
@@ -86,7 +86,7 @@ void drawPoke(cairo_t* cr) {
 }
 
 void drawColaMachine(cairo_t* cr) {
-    const Rect& m = kMachine;
+    const Rect m = fromLayout(layout::kMachine);
     shadowUnder(cr, m.cx(), m.b, 80, 10, 0.4);
     roundedRect(cr, m.l, m.t, m.w(), m.h(), 8);
     fillInkedVertical(cr, hex(0xE2323A), hex(0xA81A24), m.t, m.b, 3);
@@ -129,7 +129,7 @@ void drawColaMachine(cairo_t* cr) {
 }
 
 void drawPoster(cairo_t* cr) {
-    const Rect& p = kPoster;
+    const Rect p = fromLayout(layout::kPoster);
     rect(cr, p);
     fillInkedVertical(cr, hex(0xFFB8D0), hex(0xF080A8), p.t, p.b, 2);
     // A glamorous lady in a red evening dress, blowing a kiss.
@@ -189,9 +189,9 @@ void drawStageDoor(const Out& out) {
     drawPoster(cr);
     drawColaMachine(cr);
     drawPoke(cr);
-    exitStrip(cr, kToYard, Arrow::Down, hex(0xFFE080));
+    exitStrip(cr, fromLayout(layout::kWayToYard), Arrow::Down, hex(0xFFE080));
     vignette(cr, 0.35);
-    saveRoom(out, "enterbs.bmp", c);
+    saveRoom(out, layout::kBackground, c);
 }
 
 }  // namespace mediagen::room

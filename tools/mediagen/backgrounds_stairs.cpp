@@ -6,17 +6,18 @@
 #include "tools/mediagen/backgrounds_kit.h"
 #include "tools/mediagen/backgrounds_people.h"
 #include "tools/mediagen/backgrounds_rooms.h"
+#include "world/layout/portaat.h"
 
 namespace mediagen::room {
 namespace {
 
+namespace layout = kol::layout::portaat;
+
 constexpr double kWallBase = 328;
-constexpr Rect kWcDoor{576, 95, 714, 323};
-constexpr Rect kBooth{0, 176, 99, 498};
-constexpr Rect kWayDown{167, 470, 800, 500};
-// The staircase: its lowest step's front at (349, 380), each step 29 pixels to the left and
-// 27 pixels up, so the four stair hotspots each hold about three steps.
-constexpr double kStairX = 349, kStairY = 380, kStepW = 29, kStepH = 27;
+// The staircase: its lowest step's front at the lowest flight's bottom right corner, each step
+// 29 pixels to the left and 27 pixels up, so the four flights each hold about three steps.
+constexpr double kStairX = layout::kStairsUp.back().right, kStairY = layout::kStairsUp.back().bottom;
+constexpr double kStepW = 29, kStepH = 27;
 constexpr int kSteps = 13;
 
 void drawStaircase(cairo_t* cr) {
@@ -51,7 +52,7 @@ void drawStaircase(cairo_t* cr) {
 }
 
 void drawWcDoor(cairo_t* cr) {
-    const Rect& d = kWcDoor;
+    const Rect d = fromLayout(layout::kWcDoor);
     const Rect leaf{d.l + 18, d.t + 44, d.r - 18, d.b};
     doorFrame(cr, leaf, hex(0xB8C0CC), 8);
     doorLeaf(cr, leaf, hex(0x6AA8D8), true);
@@ -73,7 +74,7 @@ void drawWcDoor(cairo_t* cr) {
 }
 
 void drawPhotoBooth(cairo_t* cr) {
-    const Rect& b = kBooth;
+    const Rect b = fromLayout(layout::kPhotoBooth);
     shadowUnder(cr, b.cx(), b.b - 4, 70, 10, 0.4);
     rect(cr, {b.l - 4, b.t + 22, b.r, b.b});
     fillInkedVertical(cr, hex(0xF0C030), hex(0xC89018), b.t, b.b, 3);
@@ -127,9 +128,9 @@ void drawStairs(const Out& out) {
     pottedPlant(cr, 752, kWallBase + 6, 1.1, hex(0xE8E4DA));
     drawStaircase(cr);
     drawPhotoBooth(cr);
-    exitStrip(cr, kWayDown, Arrow::Down, hex(0xFFE080));
+    exitStrip(cr, fromLayout(layout::kWayDown), Arrow::Down, hex(0xFFE080));
     vignette(cr, 0.25);
-    saveRoom(out, "portaat.bmp", c);
+    saveRoom(out, layout::kBackground, c);
 }
 
 }  // namespace mediagen::room

@@ -6,14 +6,14 @@
 #include "tools/mediagen/backgrounds_kit.h"
 #include "tools/mediagen/backgrounds_people.h"
 #include "tools/mediagen/backgrounds_rooms.h"
+#include "world/layout/piha.h"
 
 namespace mediagen::room {
 namespace {
 
+namespace layout = kol::layout::piha;
+
 constexpr double kWallBase = 336;
-constexpr Rect kDarkSpot{200, 259, 282, 356};
-constexpr Rect kDoor{323, 86, 515, 334};
-constexpr Rect kToTown{0, 450, 800, 500};
 
 void drawSkyAndTree(cairo_t* cr) {
     wall(cr, {0, 0, kWidth, kWallBase}, hex(0x8EC4E8), hex(0xF8D8B0));
@@ -55,7 +55,7 @@ void drawHallWall(cairo_t* cr) {
 
 void drawDarkSpot(cairo_t* cr) {
     // A low recess in the wall, in deep shadow, with a pale glint of something dropped.
-    const Rect& s = kDarkSpot;
+    const Rect s = fromLayout(layout::kDarkSpot);
     cairo_move_to(cr, s.l + 4, s.b - 20);
     cairo_line_to(cr, s.l + 4, s.t + 40);
     cairo_curve_to(cr, s.l + 4, s.t + 6, s.r - 4, s.t + 6, s.r - 4, s.t + 40);
@@ -76,7 +76,7 @@ void drawDarkSpot(cairo_t* cr) {
 }
 
 void drawBackDoor(cairo_t* cr) {
-    const Rect& d = kDoor;
+    const Rect d = fromLayout(layout::kStageDoor);
     // The concrete step and a lamp over the door.
     roundedRect(cr, d.l - 16, d.b - 6, d.w() + 32, 14, 3);
     fillInked(cr, hex(0xA8A8B0), 2.5);
@@ -132,9 +132,9 @@ void drawYard(const Out& out) {
     drawDarkSpot(cr);
     drawBackDoor(cr);
     drawBins(cr);
-    exitStrip(cr, kToTown, Arrow::Down, hex(0xFFE080));
+    exitStrip(cr, fromLayout(layout::kWayToMap), Arrow::Down, hex(0xFFE080));
     vignette(cr, 0.3);
-    saveRoom(out, "piha.bmp", c);
+    saveRoom(out, layout::kBackground, c);
 }
 
 }  // namespace mediagen::room

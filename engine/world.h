@@ -1,0 +1,28 @@
+#pragma once
+// What the game window is told of the game's content: its rooms by number, where a new game
+// starts, the things the hero can carry and what two of them say together. The world (world/)
+// fills it in; tests may hand the engine rooms of their own.
+#include <span>
+
+#include "engine/combining.h"
+#include "engine/game.h"
+#include "engine/items.h"
+
+namespace kol {
+
+struct World {
+    // Room number → procedure, as CurrentRoom and the saved game count them.
+    std::span<const RoomProc> rooms;
+    // The room a new game enters first.
+    int firstRoom = 0;
+    // The room without the bar: loading a game there leaves the bar as it is.
+    int roomWithoutBar = 0;
+    // In table order: the order icons are drawn and cells are tested.
+    std::span<const ItemRow> items;
+    // In table order: the first pair that matches the two picks answers.
+    std::span<const ItemPair> pairs;
+
+    int roomCount() const { return int(rooms.size()); }
+};
+
+}  // namespace kol

@@ -1,0 +1,13 @@
+#pragma once
+// The airport hall: the stairs up and the way back to the map along the bottom.
+#include "engine/geometry.h"
+
+namespace kol::layout::airport {
+
+inline constexpr Rect kStairs{188, 138, 408, 406};
+inline constexpr Rect kWayToMap{0, 470, 800, 500};
+
+inline constexpr HeroStart kHero{.x = 10, .y = 220, .walkMinX = 0, .walkMaxX = 488};
+inline constexpr const char* kBackground = "background\\airport.bmp";
+
+}  // namespace kol::layout::airport

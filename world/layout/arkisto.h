@@ -1,0 +1,20 @@
+#pragma once
+// The archive: the nerd, his coffee cup, the screen, the archive door and the way back to the
+// cave at the right edge.
+#include "engine/geometry.h"
+
+namespace kol::layout::arkisto {
+
+inline constexpr Rect kNerd{195, 165, 315, 450};
+inline constexpr Rect kCup{385, 330, 421, 377};
+inline constexpr Rect kScreen{352, 76, 391, 126};
+inline constexpr Rect kArchiveDoor{425, 62, 600, 330};
+inline constexpr Rect kWayBack{760, 0, 800, 500};
+
+// The nerd awake and asleep stand on the same spot.
+inline constexpr Point kNerdSprite{229, 235};
+
+inline constexpr HeroStart kHero{.x = 622, .y = 187, .walkMinX = 450, .walkMaxX = 710};
+inline constexpr const char* kBackground = "background\\arkisto.bmp";
+
+}  // namespace kol::layout::arkisto

@@ -1,0 +1,17 @@
+#pragma once
+// The band's room: the poster, the amplifier, the guitar, the tape player and the door back
+// at the left edge.
+#include "engine/geometry.h"
+
+namespace kol::layout::back_stage {
+
+inline constexpr Rect kPoster{217, 97, 349, 258};
+inline constexpr Rect kAmplifier{197, 280, 367, 394};
+inline constexpr Rect kGuitar{397, 240, 445, 396};
+inline constexpr Rect kTapePlayer{560, 279, 640, 425};
+inline constexpr Rect kWayOut{0, 0, 30, 500};
+
+inline constexpr HeroStart kHero{.x = 45, .y = 220, .walkMinX = 0, .walkMaxX = 490, .facesLeft = true};
+inline constexpr const char* kBackground = "background\\nauhahuone.bmp";
+
+}  // namespace kol::layout::back_stage

@@ -1,0 +1,19 @@
+#pragma once
+// The stage door: Poke the doorman, the Cola Cola machine, the poster and the way back to the
+// yard along the bottom.
+#include "engine/geometry.h"
+
+namespace kol::layout::bs_entertance {
+
+inline constexpr Rect kPoke{313, 81, 527, 376};
+inline constexpr Rect kMachine{30, 172, 160, 422};
+inline constexpr Rect kPoster{536, 196, 597, 289};
+inline constexpr Rect kWayToYard{0, 460, 800, 500};
+
+// Where the first sprite slot stands; the room shows no sprite.
+inline constexpr Point kFirstSprite{363, 205};
+
+inline constexpr HeroStart kHero{.x = 20, .y = 230, .walkMinX = 0, .walkMaxX = 710};
+inline constexpr const char* kBackground = "background\\enterbs.bmp";
+
+}  // namespace kol::layout::bs_entertance

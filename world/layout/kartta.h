@@ -1,0 +1,15 @@
+#pragma once
+// The town map: the four destinations, and its pictures by day and by night.
+#include "engine/geometry.h"
+
+namespace kol::layout::kartta {
+
+inline constexpr Rect kHouse{430, 307, 507, 366};
+inline constexpr Rect kDentist{285, 210, 368, 285};
+inline constexpr Rect kYard{300, 408, 593, 572};
+inline constexpr Rect kAirport{25, 129, 245, 247};
+
+inline constexpr const char* kDayPicture = "background\\kartta.bmp";
+inline constexpr const char* kNightPicture = "background\\yökartta.bmp";
+
+}  // namespace kol::layout::kartta

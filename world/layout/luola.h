@@ -1,0 +1,19 @@
+#pragma once
+// The cave: the stone on the floor, the camera on the wall, the way back along the bottom and
+// the passage to the archive.
+#include "engine/geometry.h"
+
+namespace kol::layout::luola {
+
+inline constexpr Rect kStone{490, 420, 520, 450};
+inline constexpr Rect kCamera{30, 80, 130, 130};
+inline constexpr Rect kWayBack{435, 470, 800, 500};
+inline constexpr Rect kPassage{157, 48, 280, 290};
+
+inline constexpr Point kStoneObject{kStone.left, kStone.top};
+inline constexpr Point kCameraSprite{kCamera.left, kCamera.top};
+
+inline constexpr HeroStart kHero{.x = 696, .y = 197, .walkMinX = 435, .walkMaxX = 710, .facesLeft = true};
+inline constexpr const char* kBackground = "background\\luola.bmp";
+
+}  // namespace kol::layout::luola

@@ -1,0 +1,16 @@
+#pragma once
+// The waiting hall: the luggage belt, the crowd, the guards' door, the way down and the gate.
+#include "engine/geometry.h"
+
+namespace kol::layout::odotus_sali {
+
+inline constexpr Rect kBelt{507, 212, 800, 293};
+inline constexpr Rect kCrowd{0, 30, 363, 132};
+inline constexpr Rect kGuardsDoor{469, 71, 537, 180};
+inline constexpr Rect kWayDown{689, 300, 800, 500};
+inline constexpr Rect kGate{636, 58, 764, 180};
+
+inline constexpr HeroStart kHero{.x = 558, .y = 212, .walkMinX = 168, .walkMaxX = 666};
+inline constexpr const char* kBackground = "background\\portit.bmp";
+
+}  // namespace kol::layout::odotus_sali

@@ -1,0 +1,17 @@
+#pragma once
+// Grandpa's house: grandpa in his armchair, grandma, the clock on the wall and the way out.
+#include "engine/geometry.h"
+
+namespace kol::layout::papan_talo {
+
+inline constexpr Rect kGrandpa{520, 260, 690, 470};
+inline constexpr Rect kGrandma{448, 203, 518, 396};
+inline constexpr Rect kWayOut{10, 164, 140, 405};
+
+inline constexpr Point kGrandpaSprite{kGrandpa.left, kGrandpa.top};
+inline constexpr Point kClockSprite{697, 144};
+
+inline constexpr HeroStart kHero{.x = 70, .y = 230, .walkMinX = 0, .walkMaxX = 556};
+inline constexpr const char* kBackground = "background\\PapanTalo.bmp";
+
+}  // namespace kol::layout::papan_talo

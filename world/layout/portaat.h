@@ -1,0 +1,27 @@
+#pragma once
+// The airport stairs: the two men, the WC door, the staircase up, the way down and the photo
+// booth.
+#include <array>
+
+#include "engine/geometry.h"
+
+namespace kol::layout::portaat {
+
+inline constexpr Rect kMen{374, 123, 545, 348};
+inline constexpr Rect kWcDoor{576, 95, 714, 323};
+// The staircase rises to the upper left, one rectangle per flight, the lowest last.
+inline constexpr std::array<Rect, 4> kStairsUp{{
+    {0, 0, 93, 121},
+    {93, 52, 177, 186},
+    {177, 114, 264, 259},
+    {264, 182, 349, 380},
+}};
+inline constexpr Rect kWayDown{167, 470, 800, 500};
+inline constexpr Rect kPhotoBooth{0, 176, 99, 498};
+
+inline constexpr Point kMenSprite{371, 101};
+
+inline constexpr HeroStart kHero{.x = 684, .y = 222, .walkMinX = 114, .walkMaxX = 710};
+inline constexpr const char* kBackground = "background\\portaat.bmp";
+
+}  // namespace kol::layout::portaat
