@@ -35,7 +35,10 @@ Fonts::Fonts() {
         if (!ttfStarted_ || !std::filesystem::exists(file)) continue;
         fonts_[0] = TTF_OpenFont(file, kPixelSize[0]);
         fonts_[1] = TTF_OpenFont(file, kPixelSize[1]);
-        if (fonts_[0] && fonts_[1]) return;
+        if (fonts_[0] && fonts_[1]) {
+            file_ = file;
+            return;
+        }
         for (TTF_Font*& f : fonts_) {
             if (f) TTF_CloseFont(f);
             f = nullptr;

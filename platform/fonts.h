@@ -30,6 +30,8 @@ public:
     Fonts& operator=(const Fonts&) = delete;
 
     bool loaded() const { return fonts_[0] != nullptr; }
+    // The font file in use (empty when none could be opened), for drawing at other sizes.
+    const std::string& file() const { return file_; }
     int width(FontSize size, const std::string& text);
     int height(FontSize size);
     // Rendered once per font and caption.
@@ -44,6 +46,7 @@ private:
     TTF_Font* font(FontSize size) const { return fonts_[size == FontSize::Pt12 ? 0 : 1]; }
     bool ttfStarted_ = false;
     TTF_Font* fonts_[2] = {nullptr, nullptr};
+    std::string file_;
     std::map<std::pair<FontSize, std::string>, TextImage> captions_;
 };
 

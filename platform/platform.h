@@ -28,14 +28,17 @@ struct ProgramEnd {
     int exitCode = 0;
 };
 
-// The hidden music player: a file name and the command strings "open", "play", "stop",
-// "close". When a track has played to its end, or "stop" stopped it, the player posts a
-// done event that onDone receives inside the event yield, on the game's thread.
+// The hidden music player: a file name, then open, play, stop and close. When a track has
+// played to its end, or stop() stopped it, the player posts a done event that onDone receives
+// inside the event yield, on the game's thread.
 class MusicPlayer {
 public:
     virtual ~MusicPlayer() = default;
     virtual void setFileName(const std::string& relativePath) = 0;
-    virtual void command(const std::string& cmd) = 0;
+    virtual void open() = 0;   // the file set last
+    virtual void play() = 0;   // the open track, unless it plays
+    virtual void stop() = 0;   // its done event follows
+    virtual void close() = 0;  // a done event still to come is dropped
     std::function<void()> onDone;
 };
 
@@ -46,8 +49,10 @@ class VideoControl {
 public:
     virtual ~VideoControl() = default;
     virtual void setFileName(const std::string& relativePath) = 0;
-    // "open", "play"; also "stop" and "close".
-    virtual void command(const std::string& cmd) = 0;
+    virtual void open() = 0;   // the file set last
+    virtual void play() = 0;   // from the beginning, unless it plays
+    virtual void stop() = 0;   // the position stays where it was
+    virtual void close() = 0;
     virtual std::int32_t position() = 0;
     virtual std::int32_t length() = 0;
     virtual void setVisible(bool visible) = 0;
@@ -73,6 +78,8 @@ public:
     virtual ScreenTwips screenSize() = 0;
     // The folder the program was started from; media paths resolve against it.
     virtual std::filesystem::path programFolder() = 0;
+    // The folder of the saved game (made when it does not exist yet).
+    virtual std::filesystem::path saveFolder() = 0;
 
     // Loads a BMP given by a relative backslash path ("ANIM\0.BMP"), matched without regard
     // to case. On any failure the surface is emptied (nothing will be drawn) and one line

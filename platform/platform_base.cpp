@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "platform/user_folders.h"
 #include "platform/utf8.h"
 
 namespace kol {
@@ -31,6 +32,16 @@ bool PlatformBase::loadPicture(Surface& target, const std::string& relativePath)
 
 std::shared_ptr<const Surface> PlatformBase::picture(const std::string& relativePath) {
     return pictures_.share(relativePath);
+}
+
+std::filesystem::path PlatformBase::saveFolder() {
+    const std::filesystem::path program = programFolder();
+    const std::filesystem::path folder = saveFolderFor(program, folderIsWritable(program), UserEnvironment::fromProcess());
+    if (folder != program) {
+        std::error_code ignored;  // a folder that cannot be made shows as the save's own failure
+        std::filesystem::create_directories(folder, ignored);
+    }
+    return folder;
 }
 
 std::filesystem::path PlatformBase::resolveMedia(const std::string& relativePath) {

@@ -24,6 +24,8 @@ public:
     explicit PlatformBase(std::filesystem::path programFolder);
 
     std::filesystem::path programFolder() override { return media_.root(); }
+    // The program's folder while files can be made there, else the user's data folder.
+    std::filesystem::path saveFolder() override;
     bool loadPicture(Surface& target, const std::string& relativePath) override;
     std::shared_ptr<const Surface> picture(const std::string& relativePath) override;
     std::filesystem::path resolveMedia(const std::string& relativePath) override;

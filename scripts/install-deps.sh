@@ -6,11 +6,12 @@ PACKAGES="
   clang-14 libclang-rt-14-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libx11-dev
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
-  libcairo2-dev
+  libcairo2-dev zlib1g-dev
   fonts-freefont-ttf
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool x11-utils xfonts-base imagemagick
+  xvfb xdotool x11-utils xfonts-base imagemagick openbox
   ffmpeg sox
+  appstream desktop-file-utils dpkg-dev file
 "
 missing=""
 for p in $PACKAGES; do

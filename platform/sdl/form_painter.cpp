@@ -15,10 +15,11 @@ void paintBox(const PictureBox& box, Surface& frame) {
         rasterCopy(frame, box.x(), box.y(), box.width(), box.height(), box.picture(), RasterOp::Copy);
 }
 
-void paintLabel(const Label& label, Fonts& fonts, Surface& frame) {
+void paintLabel(const Label& label, Fonts& fonts, Surface& frame, std::vector<CaptionPlacement>* captionsApart) {
     const int x = label.formX(), y = label.formY();
     if (!label.transparent()) fillRect(frame, x, y, label.width(), label.height(), label.backColor());
-    fonts.drawCaption(frame, x, y, label.font(), label.caption(), label.color());
+    if (!captionsApart) return fonts.drawCaption(frame, x, y, label.font(), label.caption(), label.color());
+    if (!label.caption().empty()) captionsApart->push_back({x, y, label.font(), label.caption(), label.color()});
 }
 
 // Boost's hash_combine mixing step.
@@ -42,7 +43,8 @@ void fillRect(Surface& target, int x, int y, int w, int h, Color color) {
         std::fill_n(&target.at(left, row), std::max(right - left, 0), toPixel(color));
 }
 
-void paintForm(Form& form, const VideoLayer* video, Fonts& fonts, Surface& frame) {
+void paintForm(Form& form, const VideoLayer* video, Fonts& fonts, Surface& frame,
+               std::vector<CaptionPlacement>* captionsApart) {
     const Surface& image = form.image();
     frame.width = image.width;
     frame.height = image.height;
@@ -53,8 +55,9 @@ void paintForm(Form& form, const VideoLayer* video, Fonts& fonts, Surface& frame
         if (box->visible()) paintBox(*box, frame);
     if (video && video->frame && !video->frame->empty())
         rasterCopy(frame, video->x, video->y, video->width, video->height, *video->frame, RasterOp::Copy);
+    if (captionsApart) captionsApart->clear();
     for (const Label* label : form.labels())
-        if (label->showing()) paintLabel(*label, fonts, frame);
+        if (label->showing()) paintLabel(*label, fonts, frame, captionsApart);
 }
 
 std::uint64_t formLookSignature(Form& form) {

@@ -3,6 +3,8 @@
 // its visible picture boxes, the video in its rectangle, then its shown labels (later ones in
 // front).
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/fonts.h"
 #include "platform/surface.h"
@@ -19,8 +21,20 @@ struct VideoLayer {
 // Fills a rectangle of the target, clipped at its edges.
 void fillRect(Surface& target, int x, int y, int w, int h, Color color);
 
-// `frame` becomes the form's client size.
-void paintForm(Form& form, const VideoLayer* video, Fonts& fonts, Surface& frame);
+// A label's text as it is to be drawn, in the form's own pixels.
+struct CaptionPlacement {
+    int x = 0, y = 0;
+    FontSize size = FontSize::Pt12;
+    std::string text;
+    Color color;
+    friend bool operator==(const CaptionPlacement&, const CaptionPlacement&) = default;
+};
+
+// `frame` becomes the form's client size. With `captionsApart` the labels' texts are listed
+// there, front ones last, for drawing at the screen's own resolution, and left out of the
+// frame (an opaque label's background is still painted).
+void paintForm(Form& form, const VideoLayer* video, Fonts& fonts, Surface& frame,
+               std::vector<CaptionPlacement>* captionsApart = nullptr);
 
 // Changes in what a form shows that happen without Form::invalidate: labels' captions,
 // colours, places and visibility, boxes shown or hidden or given another picture.

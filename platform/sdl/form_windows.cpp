@@ -1,13 +1,24 @@
 #include "platform/sdl/form_windows.h"
 
+#include <SDL2/SDL_video.h>
+
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/shell_notice.h"
+
 namespace kol {
+namespace {
+
+// The framed forms' size. Every window opens at the factor the game's own window gets, so
+// that the launcher before it is to the same scale.
+constexpr Extent kFramedSize{794, 572};
+
+}  // namespace
 
 FormWindows::FormWindows(const std::vector<Form*>& shownForms, Fonts& fonts, double twipsPerPixel,
-                         VideoLookup video)
-    : shown_(shownForms), fonts_(fonts), twipsPerPixel_(twipsPerPixel), video_(std::move(video)) {}
+                         VideoLookup video, const ShellSettings& shell)
+    : shown_(shownForms), fonts_(fonts), twipsPerPixel_(twipsPerPixel), video_(std::move(video)), shell_(shell) {}
 
 template <typename Fn>
 void FormWindows::forEachSlot(Fn fn) {
@@ -19,8 +30,28 @@ FormWindows::Slot& FormWindows::slotOf(Form& form) {
     Slot& slot = form.borderless() ? borderless_[&form] : framed_;
     if (!slot.view)
         slot.view = std::make_unique<WindowView>(form.caption(), form.clientWidth(), form.clientHeight(),
-                                                 form.borderless());
+                                                 form.borderless(), lookFor(form));
     return slot;
+}
+
+WindowLook FormWindows::lookFor(const Form& form) const {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {};
+    WindowLook look;
+    look.mode = shell_.scale;
+    look.filter = shell_.filter;
+    look.resizable = true;
+    look.fullscreen = shell_.fullscreen && !form.borderless();
+    look.openingFactor = openingFactor(kFramedSize, {usable.w, usable.h});
+    look.fontFile = fonts_.file();
+    return look;
+}
+
+const FormWindows::Slot* FormWindows::slotWithId(Uint32 windowId) const {
+    if (framed_.view && framed_.view->id() == windowId) return &framed_;
+    for (auto& [form, slot] : borderless_)
+        if (slot.view && slot.view->id() == windowId) return &slot;
+    return nullptr;
 }
 
 const FormWindows::Slot* FormWindows::homeOf(const Form& form) const {
@@ -68,10 +99,8 @@ bool FormWindows::onScreen(const Form& form) const {
 }
 
 Form* FormWindows::formIn(Uint32 windowId) const {
-    if (framed_.view && framed_.view->id() == windowId) return frontIn(framed_);
-    for (const auto& [form, slot] : borderless_)
-        if (slot.view && slot.view->id() == windowId) return frontIn(slot);
-    return nullptr;
+    const Slot* slot = slotWithId(windowId);
+    return slot ? frontIn(*slot) : nullptr;
 }
 
 SDL_Window* FormWindows::windowOf(const Form& form) const {
@@ -79,9 +108,18 @@ SDL_Window* FormWindows::windowOf(const Form& form) const {
     return slot && slot->view ? slot->view->handle() : nullptr;
 }
 
+LogicalPoint FormWindows::toLogical(Uint32 windowId, int x, int y) const {
+    const Slot* slot = slotWithId(windowId);
+    return slot ? slot->view->toLogical(x, y) : LogicalPoint{x, y, false};
+}
+
+void FormWindows::setFullscreen(bool on) {
+    if (framed_.view) framed_.view->setFullscreen(on);
+}
+
 void FormWindows::place(Slot& slot, Form& form) {
     slot.view->setCaption(form.caption());
-    slot.view->setClientSize(form.clientWidth(), form.clientHeight());
+    slot.view->setLogicalSize(form.clientWidth(), form.clientHeight());
     slot.view->moveTo(int(std::lround(form.leftTwips() / twipsPerPixel_)),
                       int(std::lround(form.topTwips() / twipsPerPixel_)));
 }
@@ -94,12 +132,33 @@ void FormWindows::presentSlot(Slot& slot) {
     std::uint64_t look = formLookSignature(*form);
     if (video) look ^= (video->frameNumber + 1) * 0x9e3779b97f4a7c15ull;
     if (!slot.stale && slot.painted == form && look == slot.signature && !invalidated_.contains(form)) return;
-    paintForm(*form, video ? &video->layer : nullptr, fonts_, frame_);
-    slot.view->present(frame_);
+    // On a scaled window the texts are drawn at the screen's resolution, not enlarged.
+    const bool textsApart = slot.view->scaled();
+    paintForm(*form, video ? &video->layer : nullptr, fonts_, frame_, textsApart ? &captions_ : nullptr);
+    if (&slot == &framed_) drawNotice(frame_, fonts_, notice_, textsApart ? &captions_ : nullptr);
+    slot.view->present(frame_, textsApart ? captions_ : std::vector<CaptionPlacement>{});
     slot.painted = form;
     slot.signature = look;
     slot.stale = false;
     invalidated_.erase(form);
+}
+
+void FormWindows::presentWithOverlay(Form& form, const std::function<void(Surface&)>& drawOnTop) {
+    Slot* slot = const_cast<Slot*>(homeOf(form));
+    if (!slot || !slot->view) return;
+    const auto video = video_ ? video_(form) : std::nullopt;
+    // The labels' texts go into the picture here, under what is drawn on top.
+    paintForm(form, video ? &video->layer : nullptr, fonts_, frame_);
+    drawOnTop(frame_);
+    slot->view->present(frame_);
+    slot->painted = &form;
+    slot->stale = true;
+}
+
+void FormWindows::setNotice(const std::string& text) {
+    if (text == notice_) return;
+    notice_ = text;
+    framed_.stale = true;
 }
 
 void FormWindows::presentChanges() {
@@ -107,9 +166,14 @@ void FormWindows::presentChanges() {
 }
 
 void FormWindows::repaint(Uint32 windowId) {
-    forEachSlot([windowId](Slot& slot) {
-        if (slot.view && slot.view->id() == windowId) slot.view->repaint();
-    });
+    if (const Slot* slot = slotWithId(windowId)) slot->view->repaint();
+}
+
+void FormWindows::resized(Uint32 windowId) {
+    if (Slot* slot = const_cast<Slot*>(slotWithId(windowId))) {
+        slot->stale = true;
+        presentSlot(*slot);
+    }
 }
 
 void FormWindows::closeAll() {

@@ -1,17 +1,13 @@
 #pragma once
-// The window system's modal message box.
-#include <SDL2/SDL_video.h>
-
-#include <string>
-
-#include "platform/platform.h"
+// The game's questions and notices, drawn inside its own window over its picture.
+#include "platform/dialog_box.h"
+#include "platform/sdl/overlay_loop.h"
 
 namespace kol {
 
-// Shows the box over `parent` (may be null). Return answers the first button, Esc answers
-// "Ei" (or "OK"). A box that cannot be shown answers "Ei" (or "OK") after one line on
-// stderr, so that nothing the question guards goes ahead unasked.
-MsgAnswer showMessageBox(SDL_Window* parent, const std::string& title, const std::string& text,
-                         MsgButtons buttons, bool informationIcon);
+// Shows the box until it is answered: Return answers the first button, Esc "Ei" (or "OK"), a
+// click each button; the window's close button answers like Esc (and its request goes on to
+// the event yield).
+MsgAnswer askInWindow(OverlayHost& host, DialogBox& box);
 
 }  // namespace kol

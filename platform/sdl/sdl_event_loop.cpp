@@ -44,7 +44,7 @@ void SdlPlatform::doEvents() {
     takeSdlEvents();
     if (pending_.empty()) {
         // Looked at once per yield: a clip that has just ended reports its end only once.
-        const auto wakeAt = nextWakeUp();
+        const auto wakeAt = shellWakeUp(nextWakeUp());
         if (!wakeAt || *wakeAt > nowMs()) {
             waitUntil(wakeAt);
             takeSdlEvents();
@@ -56,6 +56,7 @@ void SdlPlatform::doEvents() {
 }
 
 void SdlPlatform::presentChanges() {
+    expireNotice();
     windows_.presentChanges();
     if (const Form* front = frontForm()) cursors_.show(InputRouter::shownCursor(*front));
 }
@@ -98,6 +99,7 @@ void SdlPlatform::runDueTimers() {
 }
 
 void SdlPlatform::dispatch(const SDL_Event& event) {
+    followActivity(event);
     switch (event.type) {
         case SDL_QUIT:
             // Only SIGTERM and SIGINT send it here: the program ends.
@@ -105,17 +107,15 @@ void SdlPlatform::dispatch(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             return dispatchWindowEvent(event.window);
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            if (Form* front = frontForm()) {
-                const int code = gameKeyCode(event.key.keysym.sym);
-                const int shift = gameShiftState(event.key.keysym.mod);
-                if (event.type == SDL_KEYDOWN) input().keyDown(*front, code, shift);
-                else input().keyUp(*front, code, shift);
-            }
+        case SDL_KEYUP: {
+            if (takeShellKeyEvent(event.key)) return;
+            FullscreenKeys::Outcome keys = fullscreenKeys_.take(event.key);
+            if (keys.toggleFullscreen) toggleFullscreen();
+            for (const SDL_KeyboardEvent& key : keys.forGame) dispatchKey(key);
             return;
+        }
         case SDL_MOUSEMOTION:
-            if (Form* form = windows_.formIn(event.motion.windowID)) input().mouseMove(*form, event.motion.x, event.motion.y);
-            return;
+            return dispatchMouseMotion(event.motion);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             return dispatchMouseButton(event.button);
@@ -125,18 +125,53 @@ void SdlPlatform::dispatch(const SDL_Event& event) {
     }
 }
 
+void SdlPlatform::dispatchKey(const SDL_KeyboardEvent& event) {
+    Form* front = frontForm();
+    if (!front) return;
+    const int code = gameKeyCode(event.keysym.sym);
+    const int shift = gameShiftState(event.keysym.mod);
+    if (event.type == SDL_KEYDOWN) input().keyDown(*front, code, shift);
+    else input().keyUp(*front, code, shift);
+}
+
+void SdlPlatform::toggleFullscreen() {
+    options_.shell.fullscreen = !options_.shell.fullscreen;
+    windows_.setFullscreen(options_.shell.fullscreen);
+    if (options_.settingsChanged) options_.settingsChanged(options_.shell);
+}
+
+// A press on the black bars beside the picture is nobody's; a release goes where its press
+// went, wherever the pointer is by then. Moves count over the picture, or while a press
+// that reached the game is held.
 void SdlPlatform::dispatchMouseButton(const SDL_MouseButtonEvent& event) {
     Form* form = windows_.formIn(event.windowID);
     const int button = gameButton(event.button);
     if (!form || button == 0) return;
-    if (event.type == SDL_MOUSEBUTTONDOWN) input().mouseDown(*form, button, event.x, event.y);
-    else input().mouseUp(*form, button, event.x, event.y);
+    const LogicalPoint at = windows_.toLogical(event.windowID, event.x, event.y);
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+        if (!at.inside) return;
+        pressedButtons_ |= button;
+        input().mouseDown(*form, button, at.x, at.y);
+    } else if ((pressedButtons_ & button) || at.inside) {
+        pressedButtons_ &= ~button;
+        input().mouseUp(*form, button, at.x, at.y);
+    }
+}
+
+void SdlPlatform::dispatchMouseMotion(const SDL_MouseMotionEvent& event) {
+    Form* form = windows_.formIn(event.windowID);
+    if (!form) return;
+    const LogicalPoint at = windows_.toLogical(event.windowID, event.x, event.y);
+    if (at.inside || pressedButtons_ != 0) input().mouseMove(*form, at.x, at.y);
 }
 
 void SdlPlatform::dispatchWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_EXPOSED:
             windows_.repaint(event.windowID);
+            return;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            windows_.resized(event.windowID);
             return;
         case SDL_WINDOWEVENT_CLOSE:
             return closeRequested(windows_.formIn(event.windowID));

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/av/audio_device.h"
+#include "platform/data_folder.h"
 #include "platform/sdl/help_viewer.h"
 #include "platform/sdl/logical_dpi.h"
 #include "platform/sdl/message_box.h"
@@ -19,7 +20,7 @@ std::filesystem::path folderOrBase(const std::filesystem::path& folder) {
     if (!base) return std::filesystem::current_path();
     std::filesystem::path path(base);
     SDL_free(base);
-    return path.parent_path();
+    return chooseDataFolder(path.parent_path(), holdsMedia);
 }
 
 }  // namespace
@@ -29,27 +30,32 @@ SdlPlatform::SdlPlatform(Options options)
       music_([this](const std::string& path) { return resolveMedia(path); }, mediaReporter()),
       options_(std::move(options)),
       twipsPerPixel_(twipsPerPixel(logicalDpi())),
-      windows_(shownForms(), fonts(), twipsPerPixel_, [this](Form& form) { return videoOf(form); }) {}
+      windows_(shownForms(), fonts(), twipsPerPixel_, [this](Form& form) { return videoOf(form); }, options_.shell) {
+    applySound();
+}
 
 SdlPlatform::~SdlPlatform() {
     windows_.closeAll();
-    music_.command("close");
+    music_.close();
 }
 
 SdlPlatform::AudioShutdown::~AudioShutdown() { audio::shutdown(); }
 
-std::int64_t SdlPlatform::nowMs() {
-    return options_.clock ? options_.clock() : std::int64_t(SDL_GetTicks64());
-}
+std::int64_t SdlPlatform::nowMs() { return pauseClock_.gameTime(realNowMs()); }
 
 MsgAnswer SdlPlatform::messageBox(const std::string& text, MsgButtons buttons, bool informationIcon) {
     presentChanges();
-    const Form* front = frontForm();
-    SDL_Window* parent = front ? windowOf(*front) : nullptr;
-    const MsgAnswer answer = showMessageBox(parent, applicationTitle(), text, buttons, informationIcon);
-    // The closed box leaves its place unpainted until the window's exposure is handled, and
-    // the game may show another box at once: paint the window over now.
-    if (parent) windows_.repaint(SDL_GetWindowID(parent));
+    Form* front = frontForm();
+    if (!front || !windowOf(*front)) {
+        // Nothing the question guards goes ahead unasked.
+        std::fprintf(stderr, "Viestiruutua ei voitu näyttää (ei ikkunaa): %s\n", text.c_str());
+        return buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Ok;
+    }
+    DialogBox box(fonts(), front->clientWidth(), front->clientHeight(), applicationTitle(), text, buttons,
+                  informationIcon);
+    OverlayHost host = overlayHost(*front);
+    const MsgAnswer answer = askInWindow(host, box);
+    presentChanges();
     return answer;
 }
 
@@ -69,18 +75,26 @@ bool SdlPlatform::showHelp(const std::filesystem::path& helpFile) {
         messageBox(help.error, MsgButtons::Ok, false);
         return false;
     }
-    HelpViewer viewer(
-        fonts(), [this](const SDL_Event& later) { pending_.push_back(later); },
-        [this](Uint32 windowId) { windows_.repaint(windowId); });
-    try {
-        viewer.run(help.lines);
-    } catch (const std::runtime_error& error) {
-        std::fprintf(stderr, "kolmurska: %s\n", error.what());
-        messageBox("Ohjetta ei voitu näyttää.", MsgButtons::Ok, false);
-        return false;
-    }
-    if (const Form* front = frontForm()) SDL_RaiseWindow(windowOf(*front));
+    Form* front = frontForm();
+    if (!front || !windowOf(*front)) return false;
+    HelpPages pages(fonts(), front->clientWidth(), front->clientHeight(), help.lines);
+    OverlayHost host = overlayHost(*front);
+    showHelpInWindow(host, pages);
+    presentChanges();
     return true;
+}
+
+OverlayHost SdlPlatform::overlayHost(Form& front) {
+    return {[this, &front](const std::function<void(Surface&)>& drawOnTop) { windows_.presentWithOverlay(front, drawOnTop); },
+            [this, &front](Uint32 windowId, int x, int y) { return logicalPoint(front, windowId, x, y); },
+            [this](Uint32 windowId) { windows_.repaint(windowId); }, pending_};
+}
+
+std::optional<OverlayPoint> SdlPlatform::logicalPoint(const Form& front, Uint32 windowId, int x, int y) const {
+    if (windows_.formIn(windowId) != &front) return std::nullopt;
+    const LogicalPoint point = windows_.toLogical(windowId, x, y);
+    if (!point.inside) return std::nullopt;
+    return OverlayPoint{point.x, point.y};
 }
 
 MusicPlayer& SdlPlatform::music() { return music_; }

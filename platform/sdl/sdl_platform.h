@@ -1,7 +1,7 @@
 #pragma once
 // The real-window backend: SDL windows for the forms, the event yield that sleeps until the
-// next event, timer deadline or video frame, the window system's message boxes, the help
-// viewer, the music player and the video controls.
+// next event, timer deadline or video frame, the questions and the help drawn inside the
+// front window, the music player and the video controls.
 #include <SDL2/SDL_events.h>
 
 #include <cstdint>
@@ -17,7 +17,12 @@
 #include "platform/platform_base.h"
 #include "platform/sdl/cursors.h"
 #include "platform/sdl/form_windows.h"
+#include "platform/sdl/overlay_loop.h"
+#include "platform/pause_clock.h"
 #include "platform/sdl/sdl_session.h"
+#include "platform/sound_keys.h"
+#include "platform/sdl/fullscreen_keys.h"
+#include "platform/shell_settings.h"
 
 namespace kol {
 
@@ -31,6 +36,10 @@ public:
         // Sleeps until an SDL event arrives or the clock reaches `wakeAt` (none = no limit);
         // empty = SDL_WaitEventTimeout. Tests put a virtual clock forward here.
         std::function<void(std::optional<std::int64_t> wakeAt)> wait;
+        // How the windows scale and whether the game's window starts fullscreen.
+        ShellSettings shell;
+        // Told when the player changes a setting in the window (Alt+Enter or F11).
+        std::function<void(const ShellSettings&)> settingsChanged;
     };
     // Throws std::runtime_error when SDL cannot start.
     explicit SdlPlatform(Options options = {});
@@ -51,9 +60,13 @@ public:
 
     // The SDL window a form is shown in (null before its first showing).
     SDL_Window* windowOf(const Form& form) const { return windows_.windowOf(form); }
+    const ShellSettings& shellSettings() const { return options_.shell; }
 
 private:
     void presentChanges();
+    // The questions and the help are drawn over the front form's picture.
+    OverlayHost overlayHost(Form& front);
+    std::optional<OverlayPoint> logicalPoint(const Form& front, Uint32 windowId, int x, int y) const;
     void waitUntil(std::optional<std::int64_t> wakeAt);
     void takeSdlEvents();
     void runPendingEvents();
@@ -61,10 +74,28 @@ private:
     void dispatch(const SDL_Event& event);
     void dispatchWindowEvent(const SDL_WindowEvent& event);
     void dispatchMouseButton(const SDL_MouseButtonEvent& event);
+    void dispatchMouseMotion(const SDL_MouseMotionEvent& event);
+    void dispatchKey(const SDL_KeyboardEvent& event);
+    void toggleFullscreen();
     void closeRequested(Form* form);
     std::optional<std::int64_t> nextWakeUp();
     std::optional<VideoSnapshot> videoOf(Form& form);
     std::optional<std::int64_t> nextVideoFrameDue();
+
+    // The shell around the game (sdl_shell.cpp): the sound keys, the notice, the screenshot,
+    // and the pause while the game is in the background.
+    std::int64_t realNowMs();
+    // Whether the shell took the key event; the game does not see it then.
+    bool takeShellKeyEvent(const SDL_KeyboardEvent& event);
+    void changeSound(SoundKey key);
+    void applySound();
+    void showNotice(const std::string& text);
+    void expireNotice();
+    void saveScreenshot();
+    // Pauses on losing focus or being minimised, goes on when shown, focused or used again.
+    void followActivity(const SDL_Event& event);
+    // Nothing but an event ends a pause; the notice's end is a wake-up too.
+    std::optional<std::int64_t> shellWakeUp(std::optional<std::int64_t> gameWakeUp) const;
 
     struct VideoSlot {
         std::unique_ptr<FfmpegVideo> control;
@@ -86,6 +117,11 @@ private:
     Cursors cursors_;
     FormWindows windows_;
     std::deque<SDL_Event> pending_;
+    FullscreenKeys fullscreenKeys_;
+    PauseClock pauseClock_;
+    std::optional<std::int64_t> noticeUntil_;  // on the game's clock
+    // The game's buttons whose press reached a form: their release does too, wherever it is.
+    int pressedButtons_ = 0;
 };
 
 }  // namespace kol

@@ -3,17 +3,13 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <atomic>
-
 namespace kol {
 namespace {
 
-std::atomic<int> foreignModalDepth{0};
 struct sigaction previousAction {};
 bool installed = false;
 
 void onTerminate(int sig) {
-    if (foreignModalDepth.load() > 0) _exit(0);
     if (previousAction.sa_handler != SIG_DFL && previousAction.sa_handler != SIG_IGN) {
         previousAction.sa_handler(sig);
         return;
@@ -36,8 +32,5 @@ void removeTerminationHandler() {
     sigaction(SIGTERM, &previousAction, nullptr);
     installed = false;
 }
-
-ForeignModalScope::ForeignModalScope() { ++foreignModalDepth; }
-ForeignModalScope::~ForeignModalScope() { --foreignModalDepth; }
 
 }  // namespace kol

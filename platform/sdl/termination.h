@@ -1,7 +1,8 @@
 #pragma once
-// SIGTERM ends the program cleanly: normally SDL turns it into a quit event that the event
-// yield answers; while a message box of the window system runs its own loop, that event
-// could never be read, so the program leaves at once instead.
+// SIGTERM ends the program cleanly: SDL turns it into a quit event, which the event yield and
+// the modal loops of the questions and the help (drawn inside the game's own window, so no
+// loop of another's can keep the event from being read) answer by ending the program. Where
+// SDL has no handler of its own, the program leaves at once.
 
 namespace kol {
 
@@ -9,14 +10,5 @@ namespace kol {
 void installTerminationHandler();
 // Puts back the handler found by installTerminationHandler.
 void removeTerminationHandler();
-
-// Marks the time a modal loop we do not own is running.
-class ForeignModalScope {
-public:
-    ForeignModalScope();
-    ~ForeignModalScope();
-    ForeignModalScope(const ForeignModalScope&) = delete;
-    ForeignModalScope& operator=(const ForeignModalScope&) = delete;
-};
 
 }  // namespace kol

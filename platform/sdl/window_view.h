@@ -1,19 +1,38 @@
 #pragma once
-// One SDL window that shows composed frames: the picture goes to the screen in one piece,
-// through one texture update.
+// One SDL window that shows composed frames of a fixed logical size: the picture goes to the
+// screen in one piece, through one streaming texture that the renderer scales to the window
+// (black bars where the aspect is kept), with the labels' texts drawn over it at the
+// screen's own resolution when the picture is scaled.
 #include <SDL2/SDL_render.h>
 #include <SDL2/SDL_video.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/screen_fit.h"
+#include "platform/sdl/caption_layer.h"
+#include "platform/sdl/form_painter.h"
+#include "platform/shell_settings.h"
 #include "platform/surface.h"
 
 namespace kol {
 
+struct WindowLook {
+    ScaleMode mode = ScaleMode::Fit;
+    ScaleFilter filter = ScaleFilter::Nearest;
+    bool resizable = false;
+    bool fullscreen = false;
+    // The window opens this many times the logical size.
+    int openingFactor = 1;
+    // The labels' font file, for their texts on a scaled window; empty = none.
+    std::string fontFile;
+};
+
 class WindowView {
 public:
-    // Created hidden. Throws std::runtime_error when SDL cannot make the window.
-    WindowView(const std::string& caption, int clientWidth, int clientHeight, bool borderless);
+    // Created hidden. Throws std::runtime_error when SDL cannot make the window or draw in it.
+    WindowView(const std::string& caption, int logicalWidth, int logicalHeight, bool borderless, WindowLook look = {});
     ~WindowView();
     WindowView(const WindowView&) = delete;
     WindowView& operator=(const WindowView&) = delete;
@@ -21,29 +40,48 @@ public:
     SDL_Window* handle() const { return window_; }
     Uint32 id() const { return SDL_GetWindowID(window_); }
     bool shown() const { return shown_; }
+    // The renderer's name ("opengl", "software", ...).
+    std::string rendererName() const;
 
     void setCaption(const std::string& caption);
-    void setClientSize(int width, int height);
+    void setLogicalSize(int width, int height);
+    // Where the logical screen's top-left corner is asked to be: a larger window keeps the
+    // same centre.
     void moveTo(int x, int y);
+    // The desktop's whole screen without a mode switch, or back to the window.
+    void setFullscreen(bool on);
     void show();
     void hide();
 
-    // Sends the frame to the window (its size must be the client size).
-    void present(const Surface& frame);
-    // Shows the last frame again (after the window system lost the window's contents).
+    // Whether a logical pixel takes other than one output pixel now: the labels' texts are
+    // then to be given to present() apart from the frame.
+    bool scaled() const;
+    // The logical pixel under a point of the window (its own coordinates).
+    LogicalPoint toLogical(int x, int y) const;
+
+    // Sends the frame (its size must be the logical size) with the texts to draw over it.
+    void present(const Surface& frame, std::vector<CaptionPlacement> captions = {});
+    // Shows the last frame again, fitted to the window's current size (after the window
+    // system lost the window's contents or the window changed size).
     void repaint();
 
 private:
     void recreateTexture();
+    Extent logicalSize() const { return {width_, height_}; }
+    Extent outputSize() const;
+    Extent windowSize() const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    std::unique_ptr<CaptionLayer> captionLayer_;
+    WindowLook look_;
     std::string caption_;
     int width_ = 0, height_ = 0;
     int x_ = SDL_WINDOWPOS_CENTERED, y_ = SDL_WINDOWPOS_CENTERED;
     bool shown_ = false;
     bool hasFrame_ = false;
+    std::vector<CaptionPlacement> captions_;
 };
 
 }  // namespace kol

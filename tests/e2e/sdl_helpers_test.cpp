@@ -1,9 +1,8 @@
-// The SDL backend's pure helpers: key codes, the logical DPI, the help viewer's scrolling.
+// The SDL backend's pure helpers: key codes and the logical DPI.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "platform/sdl/help_viewer.h"
 #include "platform/sdl/key_codes.h"
 #include "platform/sdl/logical_dpi.h"
 
@@ -65,29 +64,6 @@ TEST(LogicalDpi, TheEnvironmentOverridesAndSetsTwipsPerPixel) {
     ::setenv("KOLMURSKA_DPI", "96", 1);
     EXPECT_EQ(twipsPerPixel(logicalDpi()), 15.0);
     ::unsetenv("KOLMURSKA_DPI");
-}
-
-TEST(HelpScrolling, KeysAndWheelMoveTheFirstLineWithinTheText) {
-    constexpr int kLines = 100, kPage = 28, kLast = kLines - kPage;
-    const struct {
-        SDL_Keycode key;
-        int top;
-        int expected;
-    } keys[] = {
-        {SDLK_DOWN, 0, 1},          {SDLK_UP, 5, 4},         {SDLK_UP, 0, 0},
-        {SDLK_PAGEDOWN, 0, kPage},  {SDLK_PAGEDOWN, 60, kLast}, {SDLK_PAGEUP, 10, 0},
-        {SDLK_HOME, 50, 0},         {SDLK_END, 3, kLast},    {SDLK_DOWN, kLast, kLast},
-        {SDLK_a, 7, 7},
-    };
-    for (const auto& c : keys) EXPECT_EQ(scrolledTop(c.key, c.top, kLines, kPage), c.expected) << SDL_GetKeyName(c.key);
-
-    EXPECT_EQ(wheeledTop(-1, 0, kLines, kPage), 3);
-    EXPECT_EQ(wheeledTop(2, 10, kLines, kPage), 4);
-    EXPECT_EQ(wheeledTop(5, 10, kLines, kPage), 0);
-    EXPECT_EQ(wheeledTop(-40, 10, kLines, kPage), kLast);
-    // A text shorter than the window never scrolls.
-    EXPECT_EQ(scrolledTop(SDLK_END, 0, 10, kPage), 0);
-    EXPECT_EQ(wheeledTop(-3, 0, 10, kPage), 0);
 }
 
 }  // namespace

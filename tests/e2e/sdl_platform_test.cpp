@@ -12,7 +12,10 @@
 #include <vector>
 
 #include "platform/av/av_events.h"
+#include "platform/dialog_box.h"
+#include "platform/help_pages.h"
 #include "platform/sdl/sdl_platform.h"
+#include "tests/e2e/sdl_test_events.h"
 #include "tests/support/temp_folder.h"
 
 namespace kol {
@@ -37,30 +40,16 @@ protected:
         return {folder_.path(), [this] { return now_; }, [this](std::optional<std::int64_t> wakeAt) {
                     waits_.push_back(wakeAt);
                     if (wakeAt) now_ = std::max(now_, *wakeAt);
-                }};
+                }, {}, {}};
     }
     Uint32 windowId(const Form& form) { return SDL_GetWindowID(platform_.windowOf(form)); }
-    static void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+    static void push(SDL_Event event) { pushEvent(event); }
     static SDL_Event mouseButton(Uint32 type, Uint32 window, Uint8 button, int x, int y) {
-        SDL_Event e{};
-        e.type = type;
-        e.button = {type, 0, window, 0, button, Uint8(type == SDL_MOUSEBUTTONDOWN), 1, 0, x, y};
-        return e;
+        return mouseButtonEvent(type, window, button, x, y);
     }
-    static SDL_Event motion(Uint32 window, int x, int y) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.windowID = window;
-        e.motion.x = x;
-        e.motion.y = y;
-        return e;
-    }
+    static SDL_Event motion(Uint32 window, int x, int y) { return motionEvent(window, x, y); }
     static SDL_Event key(Uint32 type, SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
-        SDL_Event e{};
-        e.type = type;
-        e.key.keysym.sym = sym;
-        e.key.keysym.mod = mod;
-        return e;
+        return keyboardEvent(type, sym, mod);
     }
     static SDL_Event windowEvent(Uint32 window, Uint8 what) {
         SDL_Event e{};
@@ -159,7 +148,7 @@ TEST_F(SdlPlatformTest, FramedFormsShareOneWindowThatFollowsTheFrontOne) {
     EXPECT_NE(platform_.windowOf(launcher), shared);
     EXPECT_TRUE(SDL_GetWindowFlags(platform_.windowOf(launcher)) & SDL_WINDOW_BORDERLESS);
     EXPECT_FALSE(SDL_GetWindowFlags(shared) & SDL_WINDOW_BORDERLESS);
-    EXPECT_FALSE(SDL_GetWindowFlags(shared) & SDL_WINDOW_RESIZABLE);
+    EXPECT_TRUE(SDL_GetWindowFlags(shared) & SDL_WINDOW_RESIZABLE);
     int w = 0, h = 0;
     SDL_GetWindowSize(shared, &w, &h);
     EXPECT_EQ(w, 794);
@@ -304,10 +293,117 @@ TEST(SdlPlatformScreen, ScreenSizeIsMeasuredInTwipsOfTheLogicalDpi) {
     }
 }
 
-TEST_F(SdlPlatformTest, WithoutAWindowSystemQuestionsAnswerNoAndHelpIsRefused) {
+TEST_F(SdlPlatformTest, WithNoWindowShownQuestionsAnswerNoAndHelpIsRefused) {
     EXPECT_EQ(platform_.messageBox("Haluatko tausta musiikit", MsgButtons::YesNo, false), MsgAnswer::No);
     EXPECT_EQ(platform_.messageBox("Bugi!", MsgButtons::Ok, false), MsgAnswer::Ok);
     EXPECT_FALSE(platform_.showHelp(folder_.path() / "vempu.HLP"));
+    folder_.write("vempu.HLP", "# Ohje\nRivi.\n");
+    EXPECT_FALSE(platform_.showHelp(folder_.path() / "vempu.HLP"));
+}
+
+TEST_F(SdlPlatformTest, QuestionsAreAnsweredInsideTheWindowByKeysAndClicks) {
+    Form form(platform_, framed("Form1", kGameCaption));
+    form.image().reset(794, 572, rgb(200, 10, 10));
+    form.onMouseUp = [&](int b, int x, int y) { log_.push_back("up " + std::to_string(b) + " " + std::to_string(x) + " " + std::to_string(y)); };
+    form.show();
+    platform_.doEvents();
+    const Uint32 id = windowId(form);
+    const std::string question = "Haluatko varmasti tallentaa pelitilanteen?";
+    Fonts fonts;
+    const DialogBox layout(fonts, 794, 572, platform_.applicationTitle(), question, MsgButtons::YesNo, false);
+    const auto click = [&](Uint32 window, int x, int y) {
+        return std::vector<SDL_Event>{mouseButton(SDL_MOUSEBUTTONDOWN, window, SDL_BUTTON_LEFT, x, y),
+                                      mouseButton(SDL_MOUSEBUTTONUP, window, SDL_BUTTON_LEFT, x, y)};
+    };
+    const auto middle = [&](int i) { return std::pair{layout.button(i).x + 4, layout.button(i).y + 4}; };
+    const auto [yesX, yesY] = middle(0);
+    const auto [noX, noY] = middle(1);
+    SDL_Event repeated = key(SDL_KEYDOWN, SDLK_RETURN);
+    repeated.key.repeat = 1;
+    const auto then = [](std::vector<SDL_Event> first, SDL_Event last) {
+        first.push_back(last);
+        return first;
+    };
+
+    const struct {
+        const char* what;
+        std::vector<SDL_Event> events;
+        MsgAnswer answer;
+    } cases[] = {
+        {"Return", {key(SDL_KEYDOWN, SDLK_RETURN)}, MsgAnswer::Yes},
+        {"Enter on the keypad", {key(SDL_KEYDOWN, SDLK_KP_ENTER)}, MsgAnswer::Yes},
+        {"Esc", {key(SDL_KEYDOWN, SDLK_ESCAPE)}, MsgAnswer::No},
+        {"a click on Kyllä", click(id, yesX, yesY), MsgAnswer::Yes},
+        {"a click on Ei", click(id, noX, noY), MsgAnswer::No},
+        {"other keys, a click beside the box, then Esc",
+         then(then(click(id, 3, 3), key(SDL_KEYDOWN, SDLK_a)), key(SDL_KEYDOWN, SDLK_ESCAPE)), MsgAnswer::No},
+        {"a click on Kyllä in another window, then Esc", then(click(id + 100, yesX, yesY), key(SDL_KEYDOWN, SDLK_ESCAPE)),
+         MsgAnswer::No},
+        {"a held Return repeating, then Esc", {repeated, key(SDL_KEYDOWN, SDLK_ESCAPE)}, MsgAnswer::No},
+    };
+    for (const auto& c : cases) {
+        for (const SDL_Event& e : c.events) push(e);
+        EXPECT_EQ(platform_.messageBox(question, MsgButtons::YesNo, false), c.answer) << c.what;
+        EXPECT_EQ(shownPixel(platform_.windowOf(form), 397, 286), rgb(200, 10, 10)) << c.what << ": the box stayed on screen";
+    }
+    push(key(SDL_KEYDOWN, SDLK_ESCAPE));
+    EXPECT_EQ(platform_.messageBox("Pelitilanne tallennettu.", MsgButtons::Ok, false), MsgAnswer::Ok);
+    platform_.doEvents();
+    EXPECT_TRUE(log_.empty()) << "the clicks on the box reached the game";
+
+    // The release of the press that asked belongs to the game, after the answer.
+    push(mouseButton(SDL_MOUSEBUTTONUP, id, SDL_BUTTON_LEFT, 20, 30));
+    push(key(SDL_KEYDOWN, SDLK_RETURN));
+    EXPECT_EQ(platform_.messageBox(question, MsgButtons::YesNo, false), MsgAnswer::Yes);
+    EXPECT_TRUE(log_.empty());
+    platform_.doEvents();
+    EXPECT_EQ(log_, (std::vector<std::string>{"up 1 20 30"}));
+
+    // The window's close button answers like Esc, and its request goes on to the game.
+    push(windowEvent(id, SDL_WINDOWEVENT_CLOSE));
+    EXPECT_EQ(platform_.messageBox(question, MsgButtons::YesNo, false), MsgAnswer::No);
+    EXPECT_THROW(platform_.doEvents(), ProgramEnd);
+
+    // A quit (SIGTERM) ends the program from inside the question.
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    EXPECT_THROW(platform_.messageBox(question, MsgButtons::YesNo, false), ProgramEnd);
+}
+
+TEST_F(SdlPlatformTest, TheHelpIsShownInsideTheWindowAndClosesWithEscOrItsCloseBox) {
+    Form form(platform_, framed("Form1", kGameCaption));
+    form.image().reset(794, 572, rgb(200, 10, 10));
+    form.onMouseUp = [&](int b, int, int) { log_.push_back("up " + std::to_string(b)); };
+    form.show();
+    platform_.doEvents();
+    const Uint32 id = windowId(form);
+    std::string text = "# Ohje\n";
+    for (int i = 0; i < 80; ++i) text += "Rivi " + std::to_string(i) + "\n";
+    folder_.write("vempu.HLP", text);
+    Fonts fonts;
+    const HelpPages layout(fonts, 794, 572, parseHelpText(text, 72));
+    const int closeX = layout.closeBox().x + 2, closeY = layout.closeBox().y + 2;
+
+    const struct {
+        const char* what;
+        std::vector<SDL_Event> events;
+    } cases[] = {
+        {"Esc", {key(SDL_KEYDOWN, SDLK_ESCAPE)}},
+        {"scrolled, then Esc", {key(SDL_KEYDOWN, SDLK_PAGEDOWN), key(SDL_KEYDOWN, SDLK_END), key(SDL_KEYDOWN, SDLK_ESCAPE)}},
+        {"a click on the close box",
+         {mouseButton(SDL_MOUSEBUTTONDOWN, id, SDL_BUTTON_LEFT, closeX, closeY),
+          mouseButton(SDL_MOUSEBUTTONUP, id, SDL_BUTTON_LEFT, closeX, closeY)}},
+    };
+    for (const auto& c : cases) {
+        push(mouseButton(SDL_MOUSEBUTTONUP, id, SDL_BUTTON_RIGHT, 730, 546));
+        for (const SDL_Event& e : c.events) push(e);
+        EXPECT_TRUE(platform_.showHelp(folder_.path() / "vempu.HLP")) << c.what;
+        EXPECT_EQ(shownPixel(platform_.windowOf(form), 397, 286), rgb(200, 10, 10)) << c.what << ": the help stayed on screen";
+        platform_.doEvents();
+        EXPECT_EQ(log_, (std::vector<std::string>{"up 2"})) << c.what << ": the release of the press on Apua was lost";
+        log_.clear();
+    }
 }
 
 TEST(SdlPlatformVideo, AClipIsShownInItsRectangleAndItsEndNeverLeavesTheYieldAsleep) {
@@ -323,13 +419,13 @@ TEST(SdlPlatformVideo, AClipIsShownInItsRectangleAndItsEndNeverLeavesTheYieldAsl
     SdlPlatform platform({folder.path(), [&] { return now += 40; }, [&](std::optional<std::int64_t> wakeAt) {
                               waits.push_back(wakeAt);
                               if (wakeAt) now = std::max(now, *wakeAt);
-                          }});
+                          }, {}, {}});
     Form form(platform, framed("AviMovie", kMovieCaption));
     form.show();
     VideoControl& video = platform.video(form, 104, 74, 320, 200);
     video.setFileName("clip.avi");
-    video.command("open");
-    video.command("play");
+    video.open();
+    video.play();
     ASSERT_EQ(video.length(), 1000);
 
     bool sawPicture = false;
@@ -362,12 +458,12 @@ std::string silentWav(int ms) {
 TEST(SdlPlatformMusic, TheTracksDoneReportReachesOnDoneInsideTheYield) {
     test::TempFolder folder;
     folder.write("musics/musa1.wav", silentWav(100));
-    SdlPlatform platform({folder.path(), {}, {}});
+    SdlPlatform platform({folder.path(), {}, {}, {}, {}});
     bool done = false;
     platform.music().onDone = [&] { done = true; };
     platform.music().setFileName("musics\\musa1.wav");
-    platform.music().command("open");
-    platform.music().command("play");
+    platform.music().open();
+    platform.music().play();
     const std::int64_t giveUp = platform.nowMs() + 10000;
     while (!done && platform.nowMs() < giveUp) platform.doEvents();
     EXPECT_TRUE(done);

@@ -6,6 +6,8 @@
 # that a saved game stays there. What the window shows is compared with the game's own
 # pictures: a room is on screen when the window's top rows equal its background's.
 
+. "$(dirname "${BASH_SOURCE[0]}")/overlay_helpers.sh"
+
 fail() {
   echo "FAIL: $*" >&2
   if [ -n "${GAME_LOG:-}" ] && [ -s "$GAME_LOG" ]; then
@@ -17,7 +19,8 @@ fail() {
 }
 
 # begin_story_test GAME_DIR BUILD_DIR NAME: a scratch game folder, the screenshots' folder
-# <build>/e2e-shots/NAME, a fresh Xvfb; everything is cleaned up on exit.
+# <build>/e2e-shots/NAME, a fresh Xvfb (1024 x 768, or STORY_SCREEN); everything is cleaned up
+# on exit.
 begin_story_test() {
   WORK=$(mktemp -d)
   GAME=$WORK/game
@@ -25,12 +28,14 @@ begin_story_test() {
   GAME_PID="" GAME_LOG=""
   trap end_story_test EXIT
   export LANG=C.UTF-8 SDL_AUDIODRIVER=dummy
+  # The player's own settings, saves and pictures stay out of the test, and the test's out of them.
+  export XDG_CONFIG_HOME=$WORK/config XDG_DATA_HOME=$WORK/data XDG_PICTURES_DIR=$WORK/pictures
   # A sanitizer build of the program leaves the system libraries' own leaks alone.
   export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp"
   rm -rf "$SHOTS"
   mkdir -p "$SHOTS"
   make_game_folder "$1" "$GAME" || fail "cannot make a game folder from $1"
-  start_xvfb 1024x768x24 || fail "no Xvfb"
+  start_xvfb "${STORY_SCREEN:-1024x768x24}" || fail "no Xvfb"
 }
 
 end_story_test() {
@@ -41,7 +46,6 @@ end_story_test() {
 
 GAME_CAPTION="Kolmurska - versio 0.9.2 beta."
 CLIP_CAPTION="Kolmurska - versio 0.9.2 beta.  Elokuva osuus"
-BOX_CAPTION="Kolmurska"
 
 # make_game_folder GAME_DIR DEST: the program copied into DEST, the media linked.
 make_game_folder() {
@@ -256,13 +260,14 @@ go() {
 # snap NAME: a screenshot of the whole screen.
 snap() { import -window root "$SHOTS/$1.png" 2>/dev/null || fail "no screenshot $1"; }
 
-# answer_question KEY: presses KEY in the message box that opens now.
+# answer_question KEY [WID]: presses KEY once a question or notice is shown inside the window
+# (the game's by default), and waits for it to go.
 answer_question() {
-  box=$(wait_for_window "$BOX_CAPTION") || { fail "no message box"; return 1; }
-  xdotool windowfocus --sync "$box" key "$1"
-  wait_until 10 "the message box to close" window_gone "$box"
+  wid=${2:-$GAME_WID}
+  wait_box "$wid" || { fail "no question in the window"; return 1; }
+  xdotool windowfocus --sync "$wid" key "$1"
+  wait_box_left "$wid" || fail "the question stayed after $1"
 }
-window_gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 
 # skip_clip_until PICTURE: keys end the playing clip(s) until the picture is shown.
 skip_clip_until() {
@@ -278,8 +283,8 @@ skip_clip_until() {
 # the foreword seen, into Grandpa's house.
 start_to_house() {
   start_game "$1"
-  wait_for_window "Pelin Laukaisia" >/dev/null || { fail "no launcher"; return 1; }
-  answer_question Return
+  launcher=$(wait_for_window "Pelin Laukaisia") || { fail "no launcher"; return 1; }
+  answer_question Return "$launcher"
   find_game_window
   skip_clip_until valikuvat/alku.bmp
   snap foreword

@@ -1,7 +1,7 @@
 #!/bin/bash
 # The real window under Xvfb, as a person meets it: the caption and client size, real clicks
-# and keys sent with xdotool, the message boxes answered with Return and Esc, the help viewer,
-# SIGTERM. Screenshots go to <build>/e2e-shots/.
+# and keys sent with xdotool, the questions drawn in the window answered with Return, Esc and a
+# click, the help drawn in the window, SIGTERM. Screenshots go to <build>/e2e-shots/.
 #
 #   test_window.sh GAME_DIR BUILD_DIR [PROGRAM]
 #
@@ -12,33 +12,9 @@ PROGRAM=${3:-$BUILD_DIR/tests/e2e/kol_window_probe}
 SHOTS=$BUILD_DIR/e2e-shots
 CAPTION="Kolmurska - versio 0.9.2 beta."
 . "$(dirname "$0")/xvfb.sh"
+. "$(dirname "$0")/overlay_helpers.sh"
 
-export LANG=C.UTF-8 SDL_AUDIODRIVER=dummy
-# A sanitizer build of the program leaves the system libraries' own leaks alone.
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp"
-WORK=$(mktemp -d)
-runs=0
-failures=0
-probe_pid=""
-
-cleanup() {
-  [ -n "$probe_pid" ] && kill -9 "$probe_pid" 2>/dev/null
-  stop_xvfb
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-
-# expect LINE: waits up to 20 s (a sanitizer build on a busy machine is slow) for LINE to
-# appear in the probe's log.
-expect() {
-  for _ in $(seq 200); do
-    grep -qxF -- "$1" "$LOG" && return 0
-    sleep 0.1
-  done
-  fail "expected the line '$1'"
-}
+. "$(dirname "$0")/probe_harness.sh"
 
 start_probe() {
   runs=$((runs + 1))
@@ -55,10 +31,10 @@ pixel_at() { convert "$1" -format "%[pixel:p{$2,$3}]" info: 2>/dev/null; }
 # is_red "srgb(r,g,b)": true for a red that survived a lossy codec.
 is_red() { awk -F'[(,)]' '{ exit !($2 >= 230 && $3 <= 30 && $4 <= 30) }' <<<"$1"; }
 
-# answer_box KEY LINE: presses KEY in the message box now open and expects LINE.
+# answer_box KEY LINE: presses KEY once a box is shown inside the window and expects LINE.
 answer_box() {
-  box=$(wait_for_window "Kolmurska") || { fail "no message box"; return; }
-  xdotool windowfocus --sync "$box" key "$1"
+  wait_box "$WID" || { fail "no box in the window"; return; }
+  xdotool windowfocus --sync "$WID" key "$1"
   expect "$2"
 }
 
@@ -108,7 +84,7 @@ shift+z 90 1
 5 53 0
 Left 37 0
 Down 40 0
-F12 123 0
+F10 121 0
 u 85 0
 u 85 0
 KEYS
@@ -125,48 +101,59 @@ import -window root "$SHOTS/clip.png"
 is_red "$(pixel_at "$SHOTS/clip.png" 379 272)" || fail "the clip's picture is not in its rectangle"
 expect "clip played 2000"
 
-# Message boxes: Return answers the first button, Esc answers "Ei".
-xdotool windowfocus --sync "$WID" key m
-box=$(wait_for_window "Kolmurska") && sleep 0.3 && import -window root "$SHOTS/question.png"
+# Questions inside the window: Return answers the first button, Esc and a click answer "Ei".
+xdotool windowfocus --sync "$WID" key q
+wait_box "$WID" && import -window root "$SHOTS/question.png"
 answer_box Return "answer Yes"
-xdotool windowfocus --sync "$WID" key m
+xdotool windowfocus --sync "$WID" key q
 answer_box Escape "answer No"
+xdotool windowfocus --sync "$WID" key q
+if wait_box "$WID"; then
+  click_ei "$WID" "$BOX"
+  expect "answer No"
+else
+  fail "no question for the click"
+fi
+grep -q "^mousedown" <(tail -n 3 "$LOG") && fail "the click on Ei reached the form"
 xdotool windowfocus --sync "$WID" key i
 answer_box Return "answer Ok"
+wait_box_left "$WID" || fail "the notice stayed in the window"
 
 # The help viewer scrolls and closes with Esc; a missing help file is refused with a notice.
 xdotool windowfocus --sync "$WID" key h
-if help=$(wait_for_window "Kolmurska - Apua"); then
-  sleep 0.3
+if wait_box "$WID"; then
   import -window root "$SHOTS/help.png"
-  xdotool windowfocus --sync "$help" key Next
-  sleep 0.3
+  xdotool windowfocus --sync "$WID" key Next
+  wait_box_left "$WID" || fail "PageDown did not scroll the help"
   import -window root "$SHOTS/help-scrolled.png"
-  cmp -s "$SHOTS/help.png" "$SHOTS/help-scrolled.png" && fail "PageDown did not scroll the help"
-  xdotool windowfocus --sync "$help" key Escape
+  xdotool windowfocus --sync "$WID" key Escape
   expect "help shown"
 else
-  fail "the help viewer did not open"
+  fail "the help did not open in the window"
 fi
 rm "$WORK/vempu.HLP"
 xdotool windowfocus --sync "$WID" key h
-box=$(wait_for_window "Kolmurska") && sleep 0.3 && import -window root "$SHOTS/help-missing.png"
+wait_box "$WID" && import -window root "$SHOTS/help-missing.png"
 answer_box Return "help refused"
 
-# SIGTERM ends the program cleanly, also while a message box waits.
+# SIGTERM ends the program cleanly, also while a question waits, and leaves no window behind.
 kill -TERM "$probe_pid"
 wait "$probe_pid"
 rc=$?
 [ "$rc" -eq 0 ] || fail "SIGTERM: exit code $rc"
 expect "end 0"
 start_probe
-xdotool windowfocus --sync "$WID" key m
-wait_for_window "Kolmurska" >/dev/null
+xdotool windowfocus --sync "$WID" key q
+wait_box "$WID" || fail "no question before SIGTERM"
 kill -TERM "$probe_pid"
 wait "$probe_pid"
 rc=$?
-[ "$rc" -eq 0 ] || fail "SIGTERM during a message box: exit code $rc"
+[ "$rc" -eq 0 ] || fail "SIGTERM during a question: exit code $rc"
+expect "end 0"
 probe_pid=""
+sleep 0.5
+left=$(xwininfo -root -children | grep -c '"Kolmurska' || true)
+[ "$left" -eq 0 ] || fail "SIGTERM during a question left $left windows on the screen"
 
 # A sanitizer build reports its findings in the logs.
 grep -l -E "runtime error|ERROR: (Address|Leak)Sanitizer" "$WORK"/probe-*.log >/dev/null && fail "the sanitizers reported errors"

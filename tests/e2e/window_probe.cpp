@@ -2,14 +2,17 @@
 // benchmark: one game-sized form with a bar, a label and a status line; it writes every
 // press, release and key it receives to stdout, one line each.
 //
-//   kol_window_probe [--idle] [--help FILE] [--media DIR]
+//   kol_window_probe [--idle] [--help FILE] [--media DIR] [--fullscreen] [--scale fit|integer|stretch]
+//                    [--filter nearest|linear]
 //
-// Keys: M asks a Yes/No question, I shows an OK notice, H opens the help file, U toggles the
+// Keys: Q asks a Yes/No question, I shows an OK notice, H opens the help file, U toggles the
 // up-arrow pointer, V plays "clip.avi" of the media folder to its end, Esc ends. --idle adds
 // a 250 ms timer that redraws, like the game's animation tick.
 #include <cstdio>
 #include <filesystem>
 #include <string>
+
+#include <SDL2/SDL_render.h>
 
 #include "platform/sdl/sdl_platform.h"
 
@@ -21,7 +24,13 @@ struct Arguments {
     bool idle = false;
     std::filesystem::path helpFile;
     std::filesystem::path mediaFolder;
+    ShellSettings shell;
 };
+
+ScaleMode scaleMode(const std::string& name) {
+    if (name == "integer") return ScaleMode::Integer;
+    return name == "stretch" ? ScaleMode::Stretch : ScaleMode::Fit;
+}
 
 Arguments parse(int argc, char** argv) {
     Arguments args;
@@ -30,6 +39,9 @@ Arguments parse(int argc, char** argv) {
         if (arg == "--idle") args.idle = true;
         else if (arg == "--help" && i + 1 < argc) args.helpFile = argv[++i];
         else if (arg == "--media" && i + 1 < argc) args.mediaFolder = argv[++i];
+        else if (arg == "--fullscreen") args.shell.fullscreen = true;
+        else if (arg == "--scale" && i + 1 < argc) args.shell.scale = scaleMode(argv[++i]);
+        else if (arg == "--filter" && i + 1 < argc) args.shell.filter = std::string(argv[++i]) == "linear" ? ScaleFilter::Linear : ScaleFilter::Nearest;
     }
     return args;
 }
@@ -74,6 +86,9 @@ public:
         form_.move((screen.width - 11910) / 2, (screen.height - 8580) / 2);
         form_.show();
         std::printf("shown %.0f %.0f\n", screen.width, screen.height);
+        SDL_RendererInfo renderer{};
+        if (SDL_GetRendererInfo(SDL_GetRenderer(platform_.windowOf(form_)), &renderer) == 0)
+            std::printf("renderer %s\n", renderer.name);
     }
 
 private:
@@ -94,7 +109,7 @@ private:
         std::printf("keydown %d %d\n", code, shift);
         status_.setCaption("Näppäin " + std::to_string(code));
         switch (code) {
-            case 'M':
+            case 'Q':
                 std::printf("answer %s\n", answerName(platform_.messageBox("Haluatko tausta musiikit", MsgButtons::YesNo, false)));
                 break;
             case 'I':
@@ -120,8 +135,8 @@ private:
     void playClip() {
         VideoControl& video = platform_.video(form_, 104, 74, 320, 200);
         video.setFileName("clip.avi");
-        video.command("open");
-        video.command("play");
+        video.open();
+        video.play();
         std::printf("clip started %d\n", video.length());
         while (video.position() != video.length()) platform_.doEvents();
         std::printf("clip played %d\n", video.position());
@@ -143,7 +158,8 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const Arguments args = parse(argc, argv);
     try {
-        SdlPlatform platform({args.mediaFolder, {}, {}});
+        SdlPlatform platform({args.mediaFolder, {}, {}, args.shell,
+                              [](const ShellSettings& now) { std::printf("fullscreen %d\n", int(now.fullscreen)); }});
         Probe probe(platform, args);
         probe.start();
         for (;;) platform.doEvents();

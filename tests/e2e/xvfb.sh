@@ -1,6 +1,11 @@
 # Shell helpers for the real-window tests and the idle benchmark; source this file.
 # start_xvfb [WxHxD]: starts Xvfb on a free display and exports DISPLAY; stop_xvfb ends it.
 
+# Xvfb has no graphics card: its OpenGL is Mesa's software rasterizer, whose driver leaks a
+# little when unloaded (LeakSanitizer reports it). Programs under Xvfb use SDL's software
+# renderer, as a machine without a card does, unless a test asks for another.
+export SDL_RENDER_DRIVER="${SDL_RENDER_DRIVER:-software}"
+
 start_xvfb() {
   screen="${1:-1024x768x24}"
   n=90

@@ -31,6 +31,7 @@ std::vector<Step> steps(const mediagen::Out& out, const std::filesystem::path& t
         {"music", [&] { generateMusic(out); }},
         {"clips", [&] { generateClips(out); }},
         {"help", [&] { generateHelp(out); }},
+        {"icon", [&] { generateIcon(out); }},
     };
 }
 

@@ -28,5 +28,7 @@ void generateMusic(const Out& out);
 void generateClips(const Out& out);
 // The help file (vempu.HLP).
 void generateHelp(const Out& out);
+// The program's desktop icon at the usual sizes (icons/*.png).
+void generateIcon(const Out& out);
 
 }  // namespace mediagen

@@ -1,0 +1,55 @@
+# Installing the game like any other program: the program in bin/, its media and help in
+# share/kolmurska/ (the program looks there, from its own folder, when the media are not beside
+# it), a desktop entry, the generated icon at four sizes and the AppStream metadata.
+# `cpack -G DEB` packs the same tree into a Debian package.
+#
+# The media are installed from the game folder, so the build must have made or linked them.
+
+set(KOL_APP_ID fi.kolmurska.Kolmurska)
+set(KOL_MEDIA_FOLDERS anim animation background musics objects valikuvat)
+set(KOL_ICON_SIZES 48 64 128 256)
+set(KOL_DATA_DIR share/kolmurska)
+
+install(TARGETS kolmurska RUNTIME DESTINATION bin)
+
+# A build that shares another build's media has links in its game folder, and install would
+# copy the links: take what they point to. Only the media are taken, never the rest of the game
+# folder (a saved game, say).
+file(REAL_PATH ${KOL_GAME_DIR}/icons KOL_ICON_SOURCE)
+foreach(folder IN LISTS KOL_MEDIA_FOLDERS)
+  file(REAL_PATH ${KOL_GAME_DIR}/${folder} source)
+  install(DIRECTORY ${source}/ DESTINATION ${KOL_DATA_DIR}/${folder}
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
+    DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+endforeach()
+file(REAL_PATH ${KOL_GAME_DIR}/vempu.HLP help)
+install(FILES ${help} DESTINATION ${KOL_DATA_DIR} RENAME vempu.HLP)
+
+foreach(size IN LISTS KOL_ICON_SIZES)
+  install(FILES ${KOL_ICON_SOURCE}/${size}x${size}.png
+    DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME ${KOL_APP_ID}.png)
+endforeach()
+install(FILES ${CMAKE_SOURCE_DIR}/dist/kolmurska.desktop
+  DESTINATION share/applications RENAME ${KOL_APP_ID}.desktop)
+install(FILES ${CMAKE_SOURCE_DIR}/dist/kolmurska.metainfo.xml
+  DESTINATION share/metainfo RENAME ${KOL_APP_ID}.metainfo.xml)
+
+# The Debian package. Its library dependencies come from the program itself; the font and the
+# X core fonts (for the window system's message boxes) are files it opens at run time.
+set(KOL_MAINTAINER "Kolmurska developers <kolmurska@example.org>" CACHE STRING "The package's maintainer")
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kolmurska)
+set(CPACK_PACKAGE_VERSION 0.9.2~beta)
+set(CPACK_PACKAGE_VENDOR "Kolmurska developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "point-and-click adventure in a small Finnish town")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Vempu walks through eleven places of a small town: take, look, use and talk with the\nverbs of the bottom bar and combine what he carries. All text is in Finnish.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${KOL_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-freefont-ttf | fonts-urw-base35")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xfonts-base")
+include(CPack)

@@ -1,0 +1,111 @@
+#include "platform/sdl/overlay_loop.h"
+
+#include <set>
+
+#include "platform/platform.h"
+#include "platform/sdl/key_codes.h"
+
+namespace kol {
+namespace {
+
+class OverlayLoop {
+public:
+    explicit OverlayLoop(OverlayHost& host) : host_(host) {}
+    // Also when ProgramEnd passes: the kept events go back in any case.
+    ~OverlayLoop() { host_.pending.insert(host_.pending.begin(), kept_.begin(), kept_.end()); }
+    OverlayLoop(const OverlayLoop&) = delete;
+    OverlayLoop& operator=(const OverlayLoop&) = delete;
+
+    OverlayEnd run(const std::function<void(Surface&)>& draw, const std::function<bool(const OverlayInput&)>& onInput) {
+        draw_ = &draw;
+        host_.present(draw);
+        SDL_Event event;
+        while (next(event)) {
+            if (event.type == SDL_QUIT) throw ProgramEnd{0};
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) {
+                kept_.push_back(event);
+                return OverlayEnd::Closed;
+            }
+            const std::optional<OverlayInput> input = inputOf(event);
+            if (!input) continue;
+            if (onInput(*input)) return OverlayEnd::Done;
+            host_.present(draw);
+        }
+        // SDL can wait no more: nothing can answer.
+        return OverlayEnd::Closed;
+    }
+
+private:
+    bool next(SDL_Event& event) {
+        if (host_.pending.empty()) return SDL_WaitEvent(&event) == 1;
+        event = host_.pending.front();
+        host_.pending.pop_front();
+        return true;
+    }
+
+    // The overlay's input in an event; the others are kept or dropped here.
+    std::optional<OverlayInput> inputOf(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_KEYDOWN:
+                // A key held down since before the overlay came answers nothing by repeating.
+                if (event.key.repeat) return std::nullopt;
+                keysDown_.insert(event.key.keysym.sym);
+                return OverlayInput{OverlayInput::Kind::Key, gameKeyCode(event.key.keysym.sym), 0, 0, 0};
+            case SDL_KEYUP:
+                if (!keysDown_.erase(event.key.keysym.sym)) kept_.push_back(event);
+                return std::nullopt;
+            case SDL_MOUSEBUTTONDOWN:
+                buttonsDown_.insert(event.button.button);
+                return pointInput(OverlayInput::Kind::Press, event.button);
+            case SDL_MOUSEBUTTONUP:
+                // The press that opened the overlay belonged to the game; so does its release.
+                if (!buttonsDown_.erase(event.button.button)) {
+                    kept_.push_back(event);
+                    return std::nullopt;
+                }
+                return pointInput(OverlayInput::Kind::Release, event.button);
+            case SDL_MOUSEWHEEL: {
+                const int steps = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+                return OverlayInput{OverlayInput::Kind::Wheel, 0, 0, 0, steps};
+            }
+            case SDL_MOUSEMOTION:
+                return std::nullopt;
+            case SDL_WINDOWEVENT:
+                windowEvent(event);
+                return std::nullopt;
+            default:
+                kept_.push_back(event);
+                return std::nullopt;
+        }
+    }
+
+    std::optional<OverlayInput> pointInput(OverlayInput::Kind kind, const SDL_MouseButtonEvent& button) {
+        // A release off the screen still ends a press, on no button.
+        const auto point = host_.toLogical(button.windowID, button.x, button.y);
+        if (!point && kind == OverlayInput::Kind::Press) return std::nullopt;
+        const OverlayPoint at = point.value_or(OverlayPoint{-1, -1});
+        return OverlayInput{kind, 0, at.x, at.y, 0};
+    }
+
+    void windowEvent(const SDL_Event& event) {
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) return host_.repaint(event.window.windowID);
+        // The yield hears of a new size too, once the overlay is gone; it is drawn anew now.
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) host_.present(*draw_);
+        kept_.push_back(event);
+    }
+
+    OverlayHost& host_;
+    const std::function<void(Surface&)>* draw_ = nullptr;
+    std::deque<SDL_Event> kept_;
+    std::set<SDL_Keycode> keysDown_;
+    std::set<Uint8> buttonsDown_;
+};
+
+}  // namespace
+
+OverlayEnd runOverlay(OverlayHost& host, const std::function<void(Surface&)>& draw,
+                      const std::function<bool(const OverlayInput&)>& onInput) {
+    return OverlayLoop(host).run(draw, onInput);
+}
+
+}  // namespace kol
