@@ -4,7 +4,8 @@
 # column before does not); the 2x picture is the 1x one enlarged, pixel for pixel, except the
 # texts, which are drawn sharper at the window's resolution; a resized window keeps the
 # aspect with black bars that take no clicks; Alt+Enter and F11 switch fullscreen on a
-# 1920 x 1080 screen and never reach the program. Screenshots go to <build>/e2e-shots/scaling/.
+# 1920 x 1080 screen and never reach the program; a question there is answered with Return.
+# Screenshots go to <build>/e2e-shots/scaling/.
 #
 #   test_scaling.sh GAME_DIR BUILD_DIR [PROGRAM]
 #
@@ -17,6 +18,7 @@ CAPTION="Kolmurska - versio 0.9.2 beta."
 . "$(dirname "$0")/xvfb.sh"
 
 . "$(dirname "$0")/probe_harness.sh"
+. "$(dirname "$0")/overlay_helpers.sh"
 
 # start_probe [ARGS]: the probe on the current display; WID is its window.
 start_probe() {
@@ -210,6 +212,18 @@ wait_size 794 572
 xdotool key a
 expect "keydown 65 0"
 grep -E "^key(down|up) (13|18|122) " "$LOG" && fail "Alt+Enter or F11 reached the program"
+xdotool key F11
+expect "fullscreen 1"
+wait_size 1920 1080
+# A question in fullscreen is drawn inside the fullscreen window; Return answers its first button.
+xdotool windowfocus --sync "$WID" key q
+if wait_box "$WID"; then
+  shot fullscreen-question
+  xdotool key Return
+  expect "answer Yes"
+else
+  fail "no question inside the fullscreen window"
+fi
 stop_probe
 
 # Started fullscreen, as the settings may ask.
