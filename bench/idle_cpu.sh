@@ -5,10 +5,13 @@
 #
 #   bench/idle_cpu.sh [PROGRAM [ARGS...]]      (default: build/game/kolmurska)
 #
+# IDLE_SCREEN is the Xvfb screen (default 1024x768x24); e.g. the game full screen at 4K:
+#   IDLE_SCREEN=3840x2160x24 bench/idle_cpu.sh build/game/kolmurska --fullscreen
+#
 # IDLE_SETUP, if set, is shell code run once the program has started (DISPLAY set, the
 # helpers of tests/e2e/xvfb.sh at hand) to bring it where it should idle; for the game, past
 # the launcher's question and the clips into the first room:
-#   IDLE_SETUP='sleep 2; xdotool windowfocus --sync $(window_named Kolmurska) key Return;
+#   IDLE_SETUP='sleep 2; xdotool windowfocus --sync "$(window_named "Pelin Laukaisia")" key Return;
 #               sleep 6; for i in 1 2 3; do xdotool key space; sleep 2; done'
 set -u
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,7 +24,7 @@ set -- "$program" "$@"
 . "$ROOT/tests/e2e/xvfb.sh"
 
 export LANG=C.UTF-8 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-start_xvfb 1024x768x24 || exit 1
+start_xvfb "${IDLE_SCREEN:-1024x768x24}" || exit 1
 (cd "$(dirname "$1")" && exec "$@" >/dev/null 2>&1) &
 pid=$!
 trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; stop_xvfb' EXIT

@@ -3,10 +3,17 @@
 # with the machine it ran on.
 #   - compose (RefreshScreen of a busy frame) and the animation tick, beside memcpy of the
 #     bytes they move (kolmurska_bench, medians of 5 repetitions, processor time);
-#   - the idle CPU of the game in Grandpa's house (bench/idle_cpu.sh);
+#   - presenting one frame through the SDL software renderer at 1:1, 2x and 4K, beside memcpy
+#     of the output frame (kolmurska_present_bench, medians of 5 repetitions, processor time);
+#   - the idle CPU of the game in Grandpa's house, in its window and full screen at 4K
+#     (bench/idle_cpu.sh);
 #   - the start-up times (bench/startup.sh);
 #   - the headless walkthrough's wall time and the peak memory over the whole playthrough
-#     (kolmurska_walkthrough, when it is built).
+#     (kolmurska_walkthrough, when it is built);
+#   - the peak memory of the whole story played full screen at 4K under Xvfb, with the real
+#     clicks and keys of tests/e2e/test_story.sh.
+#
+# The machine may be busy with other work while this runs: the figures are only as quiet as it.
 #
 #   bench/record.sh [BUILD_DIR]      (default: build; a RelWithDebInfo build with benchmarks)
 set -u
@@ -42,10 +49,52 @@ compose_table() {
       }'
 }
 
+# Medians of presenting a frame and of memcpy of the window's frame, and their ratio, by size.
+present_table() {
+  "$BUILD/bench/kolmurska_present_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    2>/dev/null | awk '
+      $1 ~ /_median$/ {
+        split($1, part, "/"); size = part[2] " × " part[3]; sub(/_median$/, "", size)
+        if (part[1] == "BM_PresentFrame") { present[size] = $4; order[++n] = size } else copy[size] = $4
+      }
+      END {
+        print "| window | present (µs) | memcpy of the output frame (µs) | present / memcpy | goal |"
+        print "|---|---|---|---|---|"
+        for (i = 1; i <= n; i++) {
+          size = order[i]
+          ratio = copy[size] > 0 ? sprintf("%.2f", present[size] / copy[size]) : "?"
+          printf "| %s | %s | %s | %s | ≤ 2 × memcpy |\n", size, present[size], copy[size], ratio
+        }
+      }'
+}
+
+# idle_cpu [ARGS...]: the game idle in Grandpa's house (IDLE_SCREEN: the Xvfb screen).
 idle_cpu() {
-  IDLE_SETUP='sleep 2; xdotool windowfocus --sync $(window_named Kolmurska) key Return;
+  IDLE_SETUP='sleep 2; xdotool windowfocus --sync "$(window_named "Pelin Laukaisia")" key Return;
               sleep 6; for i in 1 2 3; do xdotool key space; sleep 2; done' \
-    "$ROOT/bench/idle_cpu.sh" "$GAME_DIR/kolmurska"
+    "$ROOT/bench/idle_cpu.sh" "$GAME_DIR/kolmurska" "$@"
+}
+
+idle_cpu_fullscreen_4k() { IDLE_SCREEN=3840x2160x24 idle_cpu --fullscreen; }
+
+# The whole story full screen at 4K: the game's picture three times its size (the largest
+# whole factor, so that the story's checks still see the game's own pixels); the program runs
+# under /usr/bin/time for its maximum resident set.
+story_peak_memory_4k() {
+  local scratch started
+  scratch=$(mktemp -d)
+  started=$SECONDS
+  if STORY_SCREEN=3840x2160x24 STORY_ARGS="--fullscreen --scale=integer" STORY_ZOOM=3 \
+    STORY_WRAPPER="/usr/bin/time -f %M -o $scratch/max-rss" \
+    "$ROOT/tests/e2e/test_story.sh" "$GAME_DIR" "$scratch" >"$scratch/story.log" 2>&1; then
+    tail -n 1 "$scratch/max-rss" | awk -v s="$((SECONDS - started))" '{
+      printf "the whole story, full screen at 3840 × 2160 (--fullscreen --scale=integer), played in %d s\n", s
+      printf "peak memory (max RSS): %d KiB = %.1f MB (goal ≤ 100 MB)\n", $1, $1 * 1024 / 1e6 }'
+  else
+    echo "not measured: the story did not play through"
+    tail -n 5 "$scratch/story.log"
+  fi
+  rm -rf "$scratch"
 }
 
 walkthrough() {
@@ -78,15 +127,25 @@ measure() {
   echo "- cores: $(nproc) ($(lscpu | sed -n 's/^CPU(s): *//p') CPUs listed)"
   echo "- load average when the run began: $(cut -d' ' -f1-3 /proc/loadavg)"
   echo "- kernel: $(uname -r)"
+  echo
+  echo "The machine was shared with other builds and test runs while this ran: the figures are noisy."
   section "Compositor"
   echo "One RefreshScreen of a busy frame (background, hero, two sprites, a floor object, the"
   echo "panel with every icon, sunglasses, balloon) and one animation tick with the reading of its"
   echo "frame files, beside memcpy of as many bytes as the composing moves."
   echo
   compose_table | tee /dev/stderr
+  section "Presenting a frame"
+  echo "One changed frame of the game's 794 × 572 picture presented through SDL's software"
+  echo "renderer (dummy video driver) into a window of each size, the bar's texts drawn at the"
+  echo "window's resolution, beside memcpy of the window's whole frame."
+  echo
+  present_table | tee /dev/stderr
   measure "Idle CPU in Grandpa's house" idle_cpu
+  measure "Idle CPU in Grandpa's house, full screen at 3840 × 2160" idle_cpu_fullscreen_4k
   measure "Start-up" "$ROOT/bench/startup.sh" "$GAME_DIR"
   measure "Headless walkthrough and peak memory" walkthrough
+  measure "Peak memory of the whole story, full screen at 3840 × 2160" story_peak_memory_4k
 } >"$LOG"
 cp "$LOG" "$OUT"
 echo "written: $OUT" >&2

@@ -41,7 +41,7 @@ measure_once() {
   probe=$!
   start_game "$GAME"
   wait "$probe" || fail "the launcher did not show"
-  answer_question Return
+  answer_question Return "$(window_named "Pelin Laukaisia")"
   find_game_window
   skip_clip_until valikuvat/alku.bmp
   sleep 0.5

@@ -5,6 +5,11 @@
 # The game runs from a scratch copy of its folder (the program copied, the media linked), so
 # that a saved game stays there. What the window shows is compared with the game's own
 # pictures: a room is on screen when the window's top rows equal its background's.
+#
+# For a run at another size (the performance record plays the story full screen at 4K):
+# STORY_ARGS are extra program arguments, STORY_WRAPPER a command the program runs under
+# (e.g. /usr/bin/time), and STORY_ZOOM the whole factor the window shows the game at, the
+# picture centred (coordinates and pictures below stay the game's own, 794 x 572).
 
 . "$(dirname "${BASH_SOURCE[0]}")/overlay_helpers.sh"
 
@@ -58,7 +63,8 @@ make_game_folder() {
 # start_game FOLDER: runs the program there; GAME_PID and GAME_LOG are set.
 start_game() {
   GAME_LOG=$WORK/game.log
-  (cd "$1" && exec ./kolmurska) >"$GAME_LOG" 2>&1 &
+  # shellcheck disable=SC2086 # the two lists are split into words on purpose
+  (cd "$1" && exec ${STORY_WRAPPER:-} ./kolmurska ${STORY_ARGS:-}) >"$GAME_LOG" 2>&1 &
   GAME_PID=$!
 }
 
@@ -67,9 +73,17 @@ start_game() {
 GAME_WID=""
 find_game_window() {
   for _ in 1 2 3; do
-    GAME_WID=$(wait_for_window "$CLIP_CAPTION" 2>/dev/null) && return 0
+    GAME_WID=$(wait_for_window "$CLIP_CAPTION" 2>/dev/null) && { find_picture_origin; return 0; }
   done
   fail "no window titled '$CLIP_CAPTION'"
+}
+
+# The game's picture in the window: ZOOM times its size, its corner at ORIGIN_X, ORIGIN_Y.
+ZOOM=${STORY_ZOOM:-1} ORIGIN_X=0 ORIGIN_Y=0
+find_picture_origin() {
+  [ "$ZOOM" -eq 1 ] && return 0
+  read -r width height < <(xwininfo -id "$GAME_WID" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
+  ORIGIN_X=$(((width - 794 * ZOOM) / 2)) ORIGIN_Y=$(((height - 572 * ZOOM) / 2))
 }
 
 # region_hash FILE X Y W H: a hash of a rectangle of a picture's pixels.
@@ -79,7 +93,15 @@ region_hash() {
 
 # window_hash X Y W H: the same of the game window as it is now.
 window_hash() {
-  import -window "$GAME_WID" -crop "$3x$4+$1+$2" +repage -depth 8 rgb:- 2>/dev/null | md5sum
+  import -window "$GAME_WID" -crop "$(($3 * ZOOM))x$(($4 * ZOOM))+$((ORIGIN_X + $1 * ZOOM))+$((ORIGIN_Y + $2 * ZOOM))" \
+    +repage -depth 8 rgb:- 2>/dev/null | unzoom "$3" "$4" | md5sum
+}
+
+# unzoom W H: raw RGB pixels of a zoomed W x H region brought back to W x H (one of each
+# ZOOM x ZOOM block).
+unzoom() {
+  if [ "$ZOOM" -eq 1 ]; then cat; return; fi
+  convert -size "$(($1 * ZOOM))x$(($2 * ZOOM))" -depth 8 rgb:- -sample "$1x$2!" -depth 8 rgb:- 2>/dev/null
 }
 
 # picture_hash PICTURE X Y W H: sets PICTURE_HASH to the region_hash of one of the game's
@@ -127,7 +149,7 @@ wait_shows() { wait_until "${2:-30}" "the picture $1" shows "$1"; }
 
 # Input to the game window: clicks at client coordinates, keys.
 click() {
-  xdotool mousemove --window "$GAME_WID" "$1" "$2" click "${3:-1}"
+  xdotool mousemove --window "$GAME_WID" $((ORIGIN_X + $1 * ZOOM + ZOOM / 2)) $((ORIGIN_Y + $2 * ZOOM + ZOOM / 2)) click "${3:-1}"
   sleep 0.1
 }
 press() { xdotool windowfocus --sync "$GAME_WID" key "$1"; }
@@ -279,12 +301,24 @@ skip_clip_until() {
   done
 }
 
+# answer_zoomed_launcher KEY: the launcher opened at a zoom, where the question's one-pixel
+# lines are thicker than wait_box expects: the key is pressed until the launcher (its window
+# id in $launcher) is hidden.
+answer_zoomed_launcher() {
+  end=$((SECONDS + 20))
+  while xwininfo -id "$launcher" 2>/dev/null | grep -q IsViewable; do
+    [ "$SECONDS" -lt "$end" ] || { fail "the launcher stayed after $1"; return 1; }
+    xdotool windowfocus --sync "$launcher" key "$1" 2>/dev/null
+    sleep 1
+  done
+}
+
 # start_to_house GAME_FOLDER: the launcher's question answered "Kyllä", the clips skipped,
 # the foreword seen, into Grandpa's house.
 start_to_house() {
   start_game "$1"
   launcher=$(wait_for_window "Pelin Laukaisia") || { fail "no launcher"; return 1; }
-  answer_question Return "$launcher"
+  if [ "$ZOOM" -eq 1 ]; then answer_question Return "$launcher"; else answer_zoomed_launcher Return; fi
   find_game_window
   skip_clip_until valikuvat/alku.bmp
   snap foreword
