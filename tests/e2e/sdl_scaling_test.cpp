@@ -84,6 +84,13 @@ protected:
     static SDL_Event key(Uint32 type, SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
         return keyboardEvent(type, sym, mod);
     }
+    // Shows the form with its mouse and keys logged; its window.
+    SDL_Window* showLogged(Form& form) {
+        logMouseAndKeys(form);
+        form.show();
+        platform_.doEvents();
+        return platform_.windowOf(form);
+    }
     void logMouseAndKeys(Form& form) {
         form.onMouseDown = [&](int, int x, int y) { log_.push_back("down " + std::to_string(x) + " " + std::to_string(y)); };
         form.onMouseUp = [&](int, int x, int y) { log_.push_back("up " + std::to_string(x) + " " + std::to_string(y)); };
@@ -118,10 +125,7 @@ TEST_F(SdlScalingTest, AtOneToOneTheWindowShowsThePaintedFormPixelForPixel) {
 
 TEST_F(SdlScalingTest, AtTwiceTheSizeThePictureIsEnlargedAndTheTextsAreDrawnAtTheWindowsResolution) {
     Scene scene(platform_);
-    logMouseAndKeys(scene.form);
-    scene.form.show();
-    platform_.doEvents();
-    SDL_Window* window = platform_.windowOf(scene.form);
+    SDL_Window* window = showLogged(scene.form);
     resize(window, 1588, 1144);
     Fonts fonts;
     Surface painted;
@@ -158,10 +162,7 @@ TEST_F(SdlScalingTest, AtTwiceTheSizeThePictureIsEnlargedAndTheTextsAreDrawnAtTh
 
 TEST_F(SdlScalingTest, TheBarsBesideThePictureAreBlackAndTakeNoPressOrMove) {
     Scene scene(platform_);
-    logMouseAndKeys(scene.form);
-    scene.form.show();
-    platform_.doEvents();
-    SDL_Window* window = platform_.windowOf(scene.form);
+    SDL_Window* window = showLogged(scene.form);
     resize(window, 1000, 1000);  // the picture is 1000 x 720 from row 140
     const Surface shown = shownFrame(window);
     EXPECT_EQ(shown.at(500, 139), rgb(0, 0, 0));
@@ -192,10 +193,7 @@ TEST_F(SdlScalingTest, TheBarsBesideThePictureAreBlackAndTakeNoPressOrMove) {
 
 TEST_F(SdlScalingTest, AltEnterAndF11SwitchTheSharedWindowToFullscreenAndNeverReachTheGame) {
     Scene scene(platform_);
-    logMouseAndKeys(scene.form);
-    scene.form.show();
-    platform_.doEvents();
-    SDL_Window* window = platform_.windowOf(scene.form);
+    SDL_Window* window = showLogged(scene.form);
     SDL_DisplayMode desktop{};
     ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
 
