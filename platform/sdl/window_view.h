@@ -1,9 +1,7 @@
 #pragma once
-// One SDL window that shows composed frames of a fixed logical size: the picture goes to the
-// screen in one piece, through one streaming texture that the renderer scales to the window
+// One SDL window that shows composed frames of a fixed logical size, scaled to the window
 // (black bars where the aspect is kept), with the labels' texts drawn over it at the
 // screen's own resolution when the picture is scaled.
-#include <SDL2/SDL_render.h>
 #include <SDL2/SDL_video.h>
 
 #include <memory>
@@ -11,8 +9,8 @@
 #include <vector>
 
 #include "platform/screen_fit.h"
-#include "platform/sdl/caption_layer.h"
 #include "platform/sdl/form_painter.h"
+#include "platform/sdl/frame_presenter.h"
 #include "platform/shell_settings.h"
 #include "platform/surface.h"
 
@@ -40,7 +38,7 @@ public:
     SDL_Window* handle() const { return window_; }
     Uint32 id() const { return SDL_GetWindowID(window_); }
     bool shown() const { return shown_; }
-    // The renderer's name ("opengl", "software", ...).
+    // How frames reach the window ("opengl", ... or "window surface").
     std::string rendererName() const;
 
     void setCaption(const std::string& caption);
@@ -60,28 +58,23 @@ public:
     LogicalPoint toLogical(int x, int y) const;
 
     // Sends the frame (its size must be the logical size) with the texts to draw over it.
-    void present(const Surface& frame, std::vector<CaptionPlacement> captions = {});
+    void present(const Surface& frame, const std::vector<CaptionPlacement>& captions = {});
     // Shows the last frame again, fitted to the window's current size (after the window
     // system lost the window's contents or the window changed size).
     void repaint();
 
 private:
-    void recreateTexture();
     Extent logicalSize() const { return {width_, height_}; }
-    Extent outputSize() const;
     Extent windowSize() const;
+    ScreenRect pictureRect() const;
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    std::unique_ptr<CaptionLayer> captionLayer_;
+    std::unique_ptr<FramePresenter> presenter_;
     WindowLook look_;
     std::string caption_;
     int width_ = 0, height_ = 0;
     int x_ = SDL_WINDOWPOS_CENTERED, y_ = SDL_WINDOWPOS_CENTERED;
     bool shown_ = false;
-    bool hasFrame_ = false;
-    std::vector<CaptionPlacement> captions_;
 };
 
 }  // namespace kol
