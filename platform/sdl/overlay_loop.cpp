@@ -47,13 +47,8 @@ private:
     std::optional<OverlayInput> inputOf(const SDL_Event& event) {
         switch (event.type) {
             case SDL_KEYDOWN:
-                // A key held down since before the overlay came answers nothing by repeating.
-                if (event.key.repeat) return std::nullopt;
-                keysDown_.insert(event.key.keysym.sym);
-                return OverlayInput{OverlayInput::Kind::Key, gameKeyCode(event.key.keysym.sym), 0, 0, 0};
             case SDL_KEYUP:
-                if (!keysDown_.erase(event.key.keysym.sym)) kept_.push_back(event);
-                return std::nullopt;
+                return keysInput(event.key);
             case SDL_MOUSEBUTTONDOWN:
                 buttonsDown_.insert(event.button.button);
                 return pointInput(OverlayInput::Kind::Press, event.button);
@@ -77,6 +72,28 @@ private:
                 kept_.push_back(event);
                 return std::nullopt;
         }
+    }
+
+    std::optional<OverlayInput> keysInput(const SDL_KeyboardEvent& key) {
+        std::optional<OverlayInput> input;
+        for (const SDL_KeyboardEvent& left : host_.keysPastShell ? host_.keysPastShell(key) : std::vector{key})
+            if (const std::optional<OverlayInput> one = keyInput(left)) input = one;
+        return input;
+    }
+
+    std::optional<OverlayInput> keyInput(const SDL_KeyboardEvent& key) {
+        if (key.type == SDL_KEYUP) {
+            if (!keysDown_.erase(key.keysym.sym)) {
+                SDL_Event kept{};
+                kept.key = key;
+                kept_.push_back(kept);
+            }
+            return std::nullopt;
+        }
+        // A key held down since before the overlay came answers nothing by repeating.
+        if (key.repeat) return std::nullopt;
+        keysDown_.insert(key.keysym.sym);
+        return OverlayInput{OverlayInput::Kind::Key, gameKeyCode(key.keysym.sym), 0, 0, 0};
     }
 
     std::optional<OverlayInput> pointInput(OverlayInput::Kind kind, const SDL_MouseButtonEvent& button) {

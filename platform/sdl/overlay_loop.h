@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/surface.h"
 
@@ -35,6 +36,9 @@ struct OverlayHost {
     std::function<std::optional<OverlayPoint>(Uint32 windowId, int x, int y)> toLogical;
     // The window system lost a window's contents.
     std::function<void(Uint32 windowId)> repaint;
+    // The keys that the shell's own keys (sound, fullscreen) leave, in order: the shell
+    // answers them over a question as well. Unset: every key is the overlay's.
+    std::function<std::vector<SDL_KeyboardEvent>(const SDL_KeyboardEvent& key)> keysPastShell;
     // Events taken from SDL that the yield has not run yet: read first, and where the kept
     // events go back to, in front.
     std::deque<SDL_Event>& pending;

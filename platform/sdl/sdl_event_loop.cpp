@@ -107,13 +107,9 @@ void SdlPlatform::dispatch(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             return dispatchWindowEvent(event.window);
         case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            if (takeShellKeyEvent(event.key)) return;
-            FullscreenKeys::Outcome keys = fullscreenKeys_.take(event.key);
-            if (keys.toggleFullscreen) toggleFullscreen();
-            for (const SDL_KeyboardEvent& key : keys.forGame) dispatchKey(key);
+        case SDL_KEYUP:
+            for (const SDL_KeyboardEvent& key : keysPastShell(event.key)) dispatchKey(key);
             return;
-        }
         case SDL_MOUSEMOTION:
             return dispatchMouseMotion(event.motion);
         case SDL_MOUSEBUTTONDOWN:

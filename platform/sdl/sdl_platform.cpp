@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -21,6 +22,20 @@ std::filesystem::path folderOrBase(const std::filesystem::path& folder) {
     std::filesystem::path path(base);
     SDL_free(base);
     return chooseDataFolder(path.parent_path(), holdsMedia);
+}
+
+// The framed form in front, the one the window the framed forms share shows; null for none.
+const Form* frontFramed(const std::vector<Form*>& shownBackToFront) {
+    const auto it = std::find_if(shownBackToFront.rbegin(), shownBackToFront.rend(),
+                                 [](const Form* f) { return !f->borderless(); });
+    return it == shownBackToFront.rend() ? nullptr : *it;
+}
+
+// The shared window's title: the caption of the framed form in front.
+void showFrontCaption(const SdlPlatform& platform) {
+    const Form* front = frontFramed(platform.shownForms());
+    if (SDL_Window* shared = front ? platform.windowOf(*front) : nullptr)
+        SDL_SetWindowTitle(shared, front->caption().c_str());
 }
 
 }  // namespace
@@ -87,7 +102,8 @@ bool SdlPlatform::showHelp(const std::filesystem::path& helpFile) {
 OverlayHost SdlPlatform::overlayHost(Form& front) {
     return {[this, &front](const std::function<void(Surface&)>& drawOnTop) { windows_.presentWithOverlay(front, drawOnTop); },
             [this, &front](Uint32 windowId, int x, int y) { return logicalPoint(front, windowId, x, y); },
-            [this](Uint32 windowId) { windows_.repaint(windowId); }, pending_};
+            [this](Uint32 windowId) { windows_.repaint(windowId); },
+            [this](const SDL_KeyboardEvent& key) { return keysPastShell(key); }, pending_};
 }
 
 std::optional<OverlayPoint> SdlPlatform::logicalPoint(const Form& front, Uint32 windowId, int x, int y) const {
@@ -106,13 +122,21 @@ void SdlPlatform::unregisterForm(Form& form) {
 }
 
 void SdlPlatform::formShown(Form& form) {
+    const bool sharedWindowOnScreen = !form.borderless() && frontFramed(shownForms()) != nullptr;
     PlatformBase::formShown(form);
-    windows_.shown(form);
+    if (!sharedWindowOnScreen) return windows_.shown(form);
+    // A framed form that takes the place of another in their shared window is painted at the
+    // next presentation, once the code that showed it has drawn its picture: painted at once,
+    // the game's window would show its bare back colour between a clip and the first room.
+    // Its caption shows at once.
+    showFrontCaption(*this);
 }
 
 void SdlPlatform::formHidden(Form& form) {
     PlatformBase::formHidden(form);
     windows_.hidden(form);
+    // A caption shown ahead of its form's picture must not outlive the form.
+    if (!form.borderless()) showFrontCaption(*this);
 }
 
 void SdlPlatform::formInvalidated(Form& form) { windows_.invalidated(form); }

@@ -87,6 +87,8 @@ private:
     std::int64_t realNowMs();
     // Whether the shell took the key event; the game does not see it then.
     bool takeShellKeyEvent(const SDL_KeyboardEvent& event);
+    // The keys of an event that the shell (sound, screenshot, fullscreen) leaves for the game.
+    std::vector<SDL_KeyboardEvent> keysPastShell(const SDL_KeyboardEvent& event);
     void changeSound(SoundKey key);
     void applySound();
     void showNotice(const std::string& text);

@@ -79,6 +79,13 @@ bool SdlPlatform::takeShellKeyEvent(const SDL_KeyboardEvent& event) {
     return true;
 }
 
+std::vector<SDL_KeyboardEvent> SdlPlatform::keysPastShell(const SDL_KeyboardEvent& event) {
+    if (takeShellKeyEvent(event)) return {};
+    FullscreenKeys::Outcome keys = fullscreenKeys_.take(event);
+    if (keys.toggleFullscreen) toggleFullscreen();
+    return keys.forGame;
+}
+
 void SdlPlatform::changeSound(SoundKey key) {
     const SoundChange change = pressSoundKey(options_.shell, key);
     options_.shell = change.settings;

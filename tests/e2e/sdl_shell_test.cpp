@@ -134,6 +134,28 @@ TEST_F(SdlShellTest, SoundKeysChangeTheMixerAndTheSettingsAndNeverReachTheGame) 
     EXPECT_EQ(gameKeys.size(), 1u) << "only N reached the game";
 }
 
+// Over a question the shell's keys still work and never answer it: M mutes, F11 switches
+// fullscreen, and the question waits on until Return.
+TEST_F(SdlShellTest, TheShellsKeysWorkOverAQuestionAndLeaveItOpen) {
+    start();
+    form_->show();
+    push(key(SDL_KEYDOWN, SDLK_m));
+    push(key(SDL_KEYUP, SDLK_m));
+    push(key(SDL_KEYDOWN, SDLK_F11));
+    push(key(SDL_KEYUP, SDLK_F11));
+    push(key(SDL_KEYDOWN, SDLK_ESCAPE));
+    push(key(SDL_KEYUP, SDLK_ESCAPE));
+    push(key(SDL_KEYDOWN, SDLK_RETURN));
+    push(key(SDL_KEYUP, SDLK_RETURN));
+    const MsgAnswer answer = platform_->messageBox("Lopetetaanko?", MsgButtons::YesNo, false);
+    EXPECT_EQ(answer, MsgAnswer::No) << "Esc, the first key left for the question, answers No";
+    ASSERT_EQ(changes_.size(), 2u) << "muted, then fullscreen";
+    EXPECT_TRUE(changes_.back().muted);
+    EXPECT_TRUE(changes_.back().fullscreen);
+    EXPECT_EQ(shell_sound::volume(), 0);
+    EXPECT_TRUE(SDL_GetWindowFlags(platform_->windowOf(*form_)) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 // Focus lost at 1050, a minute away, back: the walk's 100 ms timer goes on from 1050.
 struct PauseCase {
     bool pauseWhenInactive;
