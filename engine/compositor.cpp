@@ -1,14 +1,42 @@
 // The play screen: composed off screen in pictureBuffer and copied to the window in one piece.
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "engine/game.h"
 
 namespace kol {
 
 namespace {
+
 constexpr int kBlock = 320;
+
+// Fills the columns left..right-1 of the rows top..bottom-1 that lie inside the target.
+void fillClipped(Surface& target, int left, int top, int right, int bottom, Pixel colour) {
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, target.width);
+    bottom = std::min(bottom, target.height);
+    for (int y = top; y < bottom && left < right; ++y)
+        std::fill(&target.at(left, y), &target.at(left, y) + (right - left), colour);
+}
+
+}  // namespace
+
+// The window shows 794 of the picture's 800 columns, and a room may let the hero's figure
+// reach past them. Over the last stretch of such a room's walk his drawing moves at half his
+// pace, so that at the walking limit (or an entry beyond it) the whole figure is in view and
+// he never walks on the spot.
+int Game::heroDrawX() const {
+    const int last = kClientWidth - kHeroFigureReach;
+    const int over = std::max(s.WalkMaxX, s.HeroX) - last;
+    const int slowFrom = last - over;
+    if (over <= 0 || s.HeroX <= slowFrom) return s.HeroX;
+    return std::min(last, slowFrom + (s.HeroX - slowFrom) / 2);
 }
 
 void Game::drawHero() {
-    if (s.HeroVisible == 1) drawSprite(pictureBuffer, s.HeroX, s.HeroY, kBlock, kBlock, heroMask, heroPicture);
+    if (s.HeroVisible == 1) drawSprite(pictureBuffer, heroDrawX(), s.HeroY, kBlock, kBlock, heroMask, heroPicture);
 }
 
 void Game::drawSprites() {
@@ -27,17 +55,19 @@ void Game::DrawFloorObjects() {
     }
 }
 
-// Panel with its icons, the sunglasses, then the balloon over everything.
+// The sunglasses, the panel with its icons over them, then the balloon over everything.
 void Game::drawPanelAndOverlays() {
+    if (s.CoolPose == 1 && s.HeroVisible == 1) {
+        // The pair for the side the hero's picture shows: a room may show him facing away
+        // from HeroFacing.
+        bool left = heroPictureFacesLeft();
+        LoadPicture(sunglasses, left ? "anim\\cool0.bmp" : "anim\\cool.bmp");
+        LoadPicture(sunglassesMask, left ? "anim\\mcool0.bmp" : "anim\\mcool.bmp");
+        drawSprite(pictureBuffer, heroDrawX(), s.HeroY, kBlock, kBlock, sunglassesMask, sunglasses);
+    }
     if (s.InventoryOpen == 1) {
         drawSprite(pictureBuffer, 200, 100, 400, 350, panelMask, panelPicture);
         DrawPanelIcons();
-    }
-    if (s.CoolPose == 1 && s.HeroVisible == 1) {
-        bool left = s.HeroFacing == 1;
-        LoadPicture(sunglasses, left ? "anim\\cool0.bmp" : "anim\\cool.bmp");
-        LoadPicture(sunglassesMask, left ? "anim\\mcool0.bmp" : "anim\\mcool.bmp");
-        drawSprite(pictureBuffer, s.HeroX, s.HeroY, kBlock, kBlock, sunglassesMask, sunglasses);
     }
     DrawTalkBalloon();
     rasterCopy(form.image(), 0, 0, 800, 600, pictureBuffer, RasterOp::Copy);
@@ -48,6 +78,30 @@ void Game::DrawTalkBalloon() {
     if (!menuLine1.visible()) return;
     drawSprite(pictureBuffer, 0, 0, 500, 320, balloonMask, balloon);
     drawSprite(pictureBuffer, 400, 0, 500, 320, balloonMask, balloon);
+    drawMenuLineBoxes();
+}
+
+// Each shadow label's box starts where its shadow text does, two pixels right of and below
+// the white text, so the box alone would leave the text's first letter outside it. Under the
+// two labels goes a box of the same colour that holds both with a margin. On a scaled window
+// the texts are drawn at a font size rounded to whole pixels, up to a twentieth wider than
+// the picture's scale: the box reaches that much further right.
+void Game::drawMenuLineBoxes() {
+    constexpr int kMargin = 3;
+    const std::array<std::pair<const Label*, const Label*>, 4> lines = {{{&menuLine1, &menuShadow1},
+                                                                         {&menuLine2, &menuShadow2},
+                                                                         {&menuLine3, &menuShadow3},
+                                                                         {&menuLine4, &menuShadow4}}};
+    for (const auto& [text, shadow] : lines) {
+        if (!text->visible() || text->caption().empty()) continue;
+        const Color c = shadow->backColor();
+        fillClipped(pictureBuffer, std::min(text->formX(), shadow->formX()) - kMargin,
+                    std::min(text->formY(), shadow->formY()) - kMargin,
+                    std::max(text->formX() + text->width(), shadow->formX() + shadow->width()) + kMargin +
+                        text->width() / 20,
+                    std::max(text->formY() + text->height(), shadow->formY() + shadow->height()) + kMargin,
+                    rgb(c.r, c.g, c.b));
+    }
 }
 
 void Game::RefreshScreen() {

@@ -202,6 +202,7 @@ void Game::HideSprites() {
 void Game::LoadHeroPicture(const std::string& mask, const std::string& picture) {
     LoadPicture(heroMask, mask);
     LoadPicture(heroPicture, picture);
+    heroPictureName_ = picture;
 }
 
 }  // namespace kol

@@ -9,6 +9,7 @@
 
 #include "engine/game_state.h"
 #include "engine/random_source.h"
+#include "engine/room_spots.h"
 #include "platform/platform.h"
 #include "platform/surface.h"
 #include "platform/toolkit.h"
@@ -48,6 +49,9 @@ public:
     static constexpr int kClientWidth = 794;
     static constexpr int kClientHeight = 572;
     static constexpr const char* kCaption = "Kolmurska - versio 0.9.2 beta.";
+    // In every picture of the hero his figure lies left of this column of his 320-pixel
+    // block; the compositor keeps that much of the block inside the window's width.
+    static constexpr int kHeroFigureReach = 156;
 
     // The world must outlive the game window.
     Game(Platform& platform, const World& world, CutScenes& cutScenes, RandomSource& random);
@@ -111,6 +115,20 @@ public:
     void StatusTextChanged();
     void FlashStatusText();
     void HelpPressed();
+    // The colour of the chosen verb's label while no button holds it.
+    static constexpr Color kChosenVerbColor{255, 214, 64};
+    void ChooseVerb(int verb);
+
+    // ---- Names of the hotspots and exits ----
+    // The room's pass tested `spots` again: the name line and the marks follow.
+    void SpotsTested();
+    // The name line for the spot under the pointer, with the chosen verb.
+    void NameSpotUnderPointer();
+    const PlacedSpot* SpotUnderPointer() const;
+    // Every spot of the room outlined and named (while Space is held), or none.
+    void ShowEverySpot(bool shown);
+    bool EverySpotShown() const { return everySpotShown_; }
+    RoomSpots spots;
 
     // ---- Speech and menus ----
     void SayLine(const std::string& text, int ms);
@@ -171,6 +189,9 @@ public:
     Label statusShadow, statusText;
     Label menuShadow1, menuLine1, menuShadow2, menuLine2, menuShadow3, menuLine3, menuShadow4, menuLine4;
     Label selvaShadow, selvaButton;
+    // The name line over the picture, on its dark plate; last so that it lies in front of every
+    // other label.
+    Label pointerName{form, nullptr, "Kohde", 0, 0, FontSize::Pt12, kWhite, false, kNamePlateColor};
 
     Timer walkTimer, animationTimer, idleTimer, flashTimer, speechTimer, gestureTimer, selvaTimer;
 
@@ -184,11 +205,20 @@ private:
     void drawHero();
     void drawSprites();
     void DrawTalkBalloon();
+    void drawMenuLineBoxes();
     void loadHeroFrame(const std::string& base);  // "anim\1" → picture and its "m" mask
     void loadStandingFrame();
+    // Where the hero's block is drawn: at HeroX, or further left where his figure would
+    // reach past the window's right edge.
+    int heroDrawX() const;
+    // The side the hero's current picture shows, which a room's set-up may have chosen
+    // apart from HeroFacing.
+    bool heroPictureFacesLeft() const;
+    std::string heroPictureName_;
     RoomProc roomProcedure(int room) const;  // throws std::out_of_range for no room
     const World& world_;
     bool gestureRunning_ = false;
+    bool everySpotShown_ = false;
 };
 
 }  // namespace kol

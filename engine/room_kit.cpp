@@ -1,17 +1,24 @@
 #include "engine/room_kit.h"
 
 #include <utility>
+#include <vector>
 
 namespace kol {
 
-Exit ExitTo(Game& g, const Rect& area, int room) {
-    return {area, [&g, room] {
+Exit ExitTo(Game& g, const Rect& area, int room, const SpotName& name) {
+    return {area,
+            [&g, room] {
                 g.ClearClick();
                 g.EnterRoom(room);
-            }};
+            },
+            name};
 }
 
 void TestExits(Game& g, std::initializer_list<Exit> exits) {
+    std::vector<PlacedSpot> named;
+    for (const Exit& exit : exits) named.push_back({exit.area, exit.name, true});
+    g.spots.setExits(g.s.CurrentRoom, std::move(named));
+    g.SpotsTested();
     for (const Exit& exit : exits) {
         if (!g.PointerIn(exit.area)) continue;
         g.SetPointer(Cursor::UpArrow);
@@ -73,6 +80,9 @@ void RefuseEveryItem(Game& g) {
 }
 
 void AnswerHotspots(Game& g, std::initializer_list<Hotspot> hotspots) {
+    std::vector<PlacedSpot> named;
+    for (const Hotspot& hotspot : hotspots) named.push_back({hotspot.area, hotspot.name, false});
+    g.spots.setHotspots(g.s.CurrentRoom, std::move(named));
     for (const Hotspot& hotspot : hotspots) {
         if (!g.ClickIn(hotspot.area)) continue;
         const std::pair<Verb, const Response*> byVerb[] = {

@@ -9,21 +9,25 @@
 #include "engine/game.h"
 #include "engine/verb.h"
 #include "engine/geometry.h"
+#include "engine/spot_name.h"
 
 namespace kol {
 
-// An exit: tested on the pointer; its action runs when a left click is pending.
+// An exit: tested on the pointer; its action runs when a left click is pending. Its name says
+// where it leads.
 struct Exit {
     Rect area;
     std::function<void()> action;
+    SpotName name{};
 };
 
 // An exit that forgets the click and enters the room.
-Exit ExitTo(Game& g, const Rect& area, int room);
+Exit ExitTo(Game& g, const Rect& area, int room, const SpotName& name);
 
 // The exits of one pass, in order: the first that holds the pointer sets the up-arrow and,
 // with a left click pending, runs its action. With none, the pointer becomes the default
-// one and the pending click is forgotten.
+// one and the pending click is forgotten. The pass's hotspots and exits are then what the
+// pointer names and Space shows.
 void TestExits(Game& g, std::initializer_list<Exit> exits);
 
 // The usual start of a room: its background, the hero standing (facing right unless told),
@@ -61,15 +65,16 @@ void RefuseEveryItem(Game& g);
 // What one verb does to a hotspot; empty where that verb gets no answer.
 using Response = std::function<void()>;
 
-// A hotspot and what each verb does to it; a verb left out gets no answer there.
+// A hotspot, its name and what each verb does to it; a verb left out gets no answer there.
 struct Hotspot {
     Rect area;
+    SpotName name{};
     Response ota{}, katso{}, kayta{}, puhu{};
 };
 
 // The hotspots of one pass, in order: each that holds the pending left click answers the
 // chosen verb. Each verb is a test of its own, in verb order, so a verb chosen while one
-// response waits gets its answer in the same pass.
+// response waits gets its answer in the same pass. They are named under the pointer from now.
 void AnswerHotspots(Game& g, std::initializer_list<Hotspot> hotspots);
 
 // The line a room answers to one chosen item.

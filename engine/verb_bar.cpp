@@ -6,27 +6,57 @@
 
 namespace kol {
 
+namespace {
+
+Label* verbLabel(Game& g, int verb) {
+    Label* labels[] = {nullptr, &g.otaButton, &g.katsoButton, &g.kaytaButton, &g.puhuButton};
+    return verb >= 1 && verb <= 4 ? labels[verb] : nullptr;
+}
+
+}  // namespace
+
+// Red while a button holds the label; once released, the chosen verb keeps its own colour.
 void Game::wirePressColour(Label& label, const std::function<void()>& action) {
     label.onMouseDown = [&label, action](int) {
         label.setColor(kRed);
         action();
     };
-    label.onMouseUp = [&label](int) { label.setColor(kWhite); };
+    label.onMouseUp = [this, &label](int) {
+        label.setColor(&label == verbLabel(*this, s.Verb) ? kChosenVerbColor : kWhite);
+    };
+}
+
+// The verb's label is held (red) now; the one chosen before goes back to white.
+void Game::ChooseVerb(int verb) {
+    s.Verb = verb;
+    for (int other = 1; other <= 4; ++other) {
+        if (other != verb) verbLabel(*this, other)->setColor(kWhite);
+    }
 }
 
 void Game::wireHandlers() {
     form.onMouseDown = [this](int button, int x, int y) { PlayAreaMouseDown(button, x, y); };
     form.onMouseMove = [this](int x, int y) { PlayAreaMouseMove(x, y); };
-    form.onKeyDown = [this](int code, int shift) { HandleKey(code, shift); };
+    // Space held shows every hotspot and exit of the room; the other keys are commands.
+    form.onKeyDown = [this](int code, int shift) {
+        if (code == kKeySpace) return ShowEverySpot(true);
+        HandleKey(code, shift);
+    };
+    form.onKeyUp = [this](int code, int) {
+        if (code == kKeySpace) ShowEverySpot(false);
+    };
+    form.onPointerMove = [this](int, int) { NameSpotUnderPointer(); };
+    pointerName.setPadding(kNamePlatePadding);
+    pointerName.setVisible(false);
     verbBar.onMouseMove = [this](int, int) { form.setCursor(Cursor::Default); };
 
-    wirePressColour(otaButton, [this] { s.Verb = kOta; });
-    wirePressColour(katsoButton, [this] { s.Verb = kKatso; });
+    wirePressColour(otaButton, [this] { ChooseVerb(kOta); });
+    wirePressColour(katsoButton, [this] { ChooseVerb(kKatso); });
     wirePressColour(kaytaButton, [this] {
-        s.Verb = kKayta;
+        ChooseVerb(kKayta);
         SetStatus("Valitse kohde hiiren vasemmalla napilla.");
     });
-    wirePressColour(puhuButton, [this] { s.Verb = kPuhu; });
+    wirePressColour(puhuButton, [this] { ChooseVerb(kPuhu); });
     wirePressColour(helpButton, [this] { HelpPressed(); });
     wirePressColour(statusText, [] {});
     wirePressColour(tavaratButton, [this] { TavaratPressed(); });
@@ -93,6 +123,11 @@ void Game::FlashStatusText() {
     if (s.FlashCount == 3) flashTimer.setEnabled(false);
 }
 
-void Game::HelpPressed() { platform.showHelp(platform.programFolder() / "vempu.HLP"); }
+// The help waits for its own close while the press that opened it is still held: "Apua" goes
+// back to white first, or it would stay red all the time the help is read.
+void Game::HelpPressed() {
+    helpButton.setColor(kWhite);
+    platform.showHelp(platform.programFolder() / "vempu.HLP");
+}
 
 }  // namespace kol

@@ -1,4 +1,7 @@
 // The hero's sideways walk, the room's animated figures and the idle sunglasses.
+#include <algorithm>
+#include <string_view>
+
 #include "engine/game.h"
 
 namespace kol {
@@ -11,6 +14,15 @@ constexpr std::array<const char*, 7> kRightFrames = {"anim\\0", "anim\\1", "anim
 constexpr std::array<const char*, 7> kLeftFrames = {"anim\\00", "anim\\11", "anim\\22", "anim\\33",
                                                     "anim\\44", "anim\\55", "anim\\66"};
 
+// The pick-up gesture's pictures facing left.
+constexpr std::array<const char*, 2> kLeftGestures = {"anim\\otto0.bmp", "anim\\ottomaasta0.bmp"};
+
+bool samePath(std::string_view a, std::string_view b) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
 // "anim\1" → "anim\m1.bmp"
 std::string maskOf(const std::string& base) {
     auto slash = base.rfind('\\');
@@ -20,6 +32,14 @@ std::string maskOf(const std::string& base) {
 }  // namespace
 
 void Game::loadHeroFrame(const std::string& base) { LoadHeroPicture(maskOf(base), base + ".bmp"); }
+
+bool Game::heroPictureFacesLeft() const {
+    for (const char* base : kLeftFrames)
+        if (samePath(heroPictureName_, std::string(base) + ".bmp")) return true;
+    for (const char* picture : kLeftGestures)
+        if (samePath(heroPictureName_, picture)) return true;
+    return false;
+}
 
 void Game::loadStandingFrame() { loadHeroFrame(s.HeroFacing == 1 ? kLeftFrames[0] : kRightFrames[0]); }
 

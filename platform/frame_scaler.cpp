@@ -40,6 +40,27 @@ std::uint32_t mix(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
     return (rb & 0xff00ff) | (g & 0x00ff00);
 }
 
+// Output pixels [first, first + count) of a row enlarged a whole `factor` times, from the
+// source row; the same pixels as the column table gives, without looking each one up.
+void enlargeRow(const Pixel* source, int first, int count, int factor, std::uint32_t* row) {
+    int from = first / factor;
+    int left = factor - first % factor;  // output pixels still to come from `from`
+    for (int done = 0; done < count; ++from) {
+        const int n = std::min(left, count - done);
+        std::fill_n(row + done, n, source[from]);
+        done += n;
+        left = factor;
+    }
+}
+
+void enlargeRowTwice(const Pixel* source, int first, int count, std::uint32_t* row) {
+    int done = 0;
+    if (first % 2 == 1) row[done++] = source[first / 2];
+    const Pixel* from = source + (first + done) / 2;
+    for (; done + 1 < count; done += 2, ++from) row[done] = row[done + 1] = *from;
+    if (done < count) row[done] = *from;
+}
+
 }  // namespace
 
 ScreenRect outputArea(ScreenRect area, Extent logical, ScreenRect picture, ScaleFilter filter) {
@@ -67,7 +88,7 @@ void FrameScaler::drawNearest(const Surface& frame, ScreenRect picture, OutputPi
     columns_.resize(std::size_t(region.width));
     for (int i = 0; i < region.width; ++i)
         columns_[std::size_t(i)] = nearestSource(region.x + i, picture.x, picture.width, frame.width);
-    const bool oneToOne = picture.width == frame.width;
+    const int factor = picture.width % frame.width == 0 ? picture.width / frame.width : 0;
     int drawnFrom = -1;
     std::uint32_t* previous = nullptr;
     for (int y = region.y; y < region.y + region.height; ++y) {
@@ -77,8 +98,13 @@ void FrameScaler::drawNearest(const Surface& frame, ScreenRect picture, OutputPi
             std::memcpy(row, previous, std::size_t(region.width) * sizeof(std::uint32_t));
         } else {
             const Pixel* source = frame.pixels.data() + std::size_t(from) * std::size_t(frame.width);
-            if (oneToOne)
+            const int first = region.x - picture.x;
+            if (factor == 1)
                 std::memcpy(row, source + columns_[0], std::size_t(region.width) * sizeof(std::uint32_t));
+            else if (factor == 2)
+                enlargeRowTwice(source, first, region.width, row);
+            else if (factor > 2)
+                enlargeRow(source, first, region.width, factor, row);
             else
                 for (int i = 0; i < region.width; ++i) row[i] = source[columns_[std::size_t(i)]];
         }

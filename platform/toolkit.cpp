@@ -1,6 +1,7 @@
 #include "platform/toolkit.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/platform.h"
 
@@ -36,8 +37,8 @@ void Label::setCaption(const std::string& caption) {
 
 int Label::formX() const { return x_ + (parent_ ? parent_->x() : 0); }
 int Label::formY() const { return y_ + (parent_ ? parent_->y() : 0); }
-int Label::width() const { return form_.platform().textWidth(font_, caption_); }
-int Label::height() const { return form_.platform().textHeight(font_); }
+int Label::width() const { return form_.platform().textWidth(font_, caption_) + 2 * padding_; }
+int Label::height() const { return form_.platform().textHeight(font_) + 2 * padding_; }
 
 bool Label::contains(int formXPos, int formYPos) const {
     const int left = formX(), top = formY();
@@ -85,6 +86,12 @@ void Form::hide() {
     if (!visible_) return;
     visible_ = false;
     platform_.formHidden(*this);
+}
+
+void Form::setMarks(std::vector<FormMark> marks) {
+    if (marks == marks_) return;
+    marks_ = std::move(marks);
+    invalidate();
 }
 
 Label* Form::findLabel(const std::string& name) const {

@@ -36,6 +36,20 @@ enum class FontSize { Pt12, Pt975 };
 class Form;
 class PictureBox;
 
+// A soft outline over a rectangle of a form's picture with its name at the top. The backend
+// draws marks over the picture boxes and under the labels, never into the form's image.
+struct FormMark {
+    int x = 0, y = 0, width = 0, height = 0;
+    std::string name;
+    friend bool operator==(const FormMark&, const FormMark&) = default;
+};
+
+// The dark plate a name lies on over the picture, the pointer's name line and the marks'
+// names alike, and the room it leaves round the letters: white text on it reads over any
+// picture.
+constexpr Color kNamePlateColor{40, 8, 8};
+constexpr int kNamePlatePadding = 3;
+
 // One line of text. Its position is relative to its parent (a form or a picture box);
 // its size follows its caption. A visible label takes every press made on it.
 class Label {
@@ -56,14 +70,23 @@ public:
     void setVisible(bool v) { visible_ = v; }
     int x() const { return x_; }
     int y() const { return y_; }
+    // A new place relative to the parent.
+    void moveTo(int x, int y) {
+        x_ = x;
+        y_ = y;
+    }
     FontSize font() const { return font_; }
     bool transparent() const { return transparent_; }
     Color backColor() const { return backColor_; }
     PictureBox* parent() const { return parent_; }
+    // Room round the caption on every side, within the label: an opaque label shows its
+    // background there, a plate round the text.
+    int padding() const { return padding_; }
+    void setPadding(int px) { padding_ = px; }
     // Position in the form's client area (the parent's offset added).
     int formX() const;
     int formY() const;
-    // Size of the caption in pixels (from the font's metrics).
+    // Size of the caption in pixels (from the font's metrics), the padding added.
     int width() const;
     int height() const;
     bool contains(int formXPos, int formYPos) const;
@@ -85,6 +108,7 @@ private:
     Color backColor_;
     std::string caption_;
     bool visible_ = true;
+    int padding_ = 0;
 };
 
 // A rectangle of the form with a back colour and an optional picture drawn from its
@@ -173,7 +197,12 @@ public:
     void notePointer(int x, int y) {
         pointerX_ = x;
         pointerY_ = y;
+        if (onPointerMove) onPointerMove(x, y);
     }
+
+    // The marks drawn over the picture, back to front; a change asks for a repaint.
+    const std::vector<FormMark>& marks() const { return marks_; }
+    void setMarks(std::vector<FormMark> marks);
 
     const std::vector<Label*>& labels() const { return labels_; }
     const std::vector<PictureBox*>& boxes() const { return boxes_; }
@@ -183,6 +212,9 @@ public:
     std::function<void(int button, int x, int y)> onMouseDown;
     std::function<void(int button, int x, int y)> onMouseUp;
     std::function<void(int x, int y)> onMouseMove;
+    // Every move over the client area, whatever lies under the pointer, before that control
+    // or the free area hears of it.
+    std::function<void(int x, int y)> onPointerMove;
     std::function<void(int keyCode, int shift)> onKeyDown;
     std::function<void(int keyCode, int shift)> onKeyUp;
     // The window system's close button.
@@ -201,6 +233,7 @@ private:
     int pointerX_ = -1, pointerY_ = -1;
     std::vector<Label*> labels_;
     std::vector<PictureBox*> boxes_;
+    std::vector<FormMark> marks_;
 };
 
 // A window timer. Ticks are delivered inside the event yield, in time order.

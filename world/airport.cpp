@@ -13,7 +13,7 @@ void Airport(Game& g) {
 
     for (;;) {
         ForgetClickPointAndDoEvents(g);
-        TestExits(g, {ExitTo(g, kStairs, kRoomPortaat), ExitTo(g, kWayToMap, kRoomKartta)});
+        TestExits(g, {ExitTo(g, kStairs, kRoomPortaat, kStairsName), ExitTo(g, kWayToMap, kRoomKartta, kWayToMapName)});
     }
 }
 

@@ -47,16 +47,19 @@ void LookAtNerd(Game& g) {
 void AnswerClickedHotspot(Game& g) {
     AnswerHotspots(g, {
         {.area = kNerd,
+         .name = kNerdName,
          .ota = [&] { AnswerAndForgetClick(g, "En varmasti!"); },
          .katso = [&] { LookAtNerd(g); },
          .kayta = [&] { RefuseEveryItem(g); },
          .puhu = [&] { AnswerAndForgetClick(g, "Voi olla parempi etten paljasta itseäni puhumalla."); }},
         {.area = kCup,
+         .name = kCupName,
          .ota = [&] { TakeCup(g); },
          .katso = [&] { LookAt(g, "Siinä on kahvia jolla nörtti pysyy hereillä."); },
          .kayta = [&] { UseOnCup(g); },
          .puhu = [&] { AnswerAndForgetClick(g, "En mä nyt kahvikupille puhu."); }},
         {.area = kScreen,
+         .name = kScreenName,
          .ota = [&] { AnswerAndForgetClick(g, "En mä voi sitä ruutua mukanani kanniskella"); },
          .katso = [&] { LookAt(g, "Sieltä tulee pornoa."); },
          .kayta = [&] { RefuseEveryItem(g); },
@@ -114,8 +117,8 @@ void Arkisto(Game& g) {
         ForgetClickPointAndDoEvents(g);
         AnswerClickedHotspot(g);
         TestExits(g, {
-                         {kArchiveDoor, [&] { TryTheArchiveDoor(g); }},
-                         {kWayBack, [&] { LeaveForTheCave(g); }},
+                         {kArchiveDoor, [&] { TryTheArchiveDoor(g); }, kArchiveDoorName},
+                         {kWayBack, [&] { LeaveForTheCave(g); }, kWayBackName},
                      });
     }
 }

@@ -40,21 +40,25 @@ void AnswerClickedHotspot(Game& g) {
     constexpr bool kPlaysCd = true;
     AnswerHotspots(g, {
         {.area = kPoster,
+         .name = kPosterName,
          .ota = [&] { TakeAt(g, Reach::OutOfReach, "Se on liimattu niin hyvin seinään kiinni ettei se irtoa!"); },
          .katso = [&] { LookAt(g, "Hei, toihan on Jorma Hendrix!"); },
          .kayta = [&] { UseOn(g, "Se on niin hieno et' emmä viitte mitään käyttää."); },
          .puhu = [&] { AnswerAndForgetClick(g, "Leilaa Leilaa Leilaaa!..."); }},
         {.area = kAmplifier,
+         .name = kAmplifierName,
          .ota = [&] { TakeAt(g, Reach::WithinReach, "Ungh! Ungh! Se on niin painava että en mä jaksa."); },
          .katso = [&] { LookAt(g, "Se on Rahmals 100W putkivahvistin jousi kaiulla ja 12 tuumasella elementillä."); },
          .kayta = [&] { UseOn(g, "Enpäs käyttele!"); },
          .puhu = [&] { AnswerAndForgetClick(g, "Siinä ei oo mikrofonia. Sitäpaitsi se on kitaravahvari."); }},
         {.area = kGuitar,
+         .name = kGuitarName,
          .ota = [&] { TakeAt(g, Reach::WithinReach, "Katsotaanpas... Hitsi! siinä on hälytys laitteisto."); },
          .katso = [&] { LookAt(g, "Se on Bigson merkkinen sähkökitara. Sitä on myös kaksikaulaisena."); },
          .kayta = [&] { UseOn(g, "Parempi etten sohella. Siinä on hälytys laitteet."); },
          .puhu = [&] { AnswerAndForgetClick(g, "Enmä ny kitaralle ala puhuu!"); }},
         {.area = kTapePlayer,
+         .name = kTapePlayerName,
          .ota = [&] { TakeAt(g, Reach::WithinReach, "Se on niin iso etten mä viitti kanniskella sitä."); },
          .katso = [&] { LookAt(g, "Siinä on mankkari jonka kautta bändin taustamusiikit soitetaan."); },
          .kayta = [&] { UseOn(g, "Emmä sitä haluu tohon käyttää!", kPlaysCd); },
@@ -74,7 +78,7 @@ void BackStage(Game& g) {
     for (;;) {
         ForgetClickPointAndDoEvents(g);
         AnswerClickedHotspot(g);
-        TestExits(g, {ExitTo(g, kWayOut, kRoomBSEntertance)});
+        TestExits(g, {ExitTo(g, kWayOut, kRoomBSEntertance, kWayOutName)});
     }
 }
 

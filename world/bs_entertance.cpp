@@ -105,16 +105,19 @@ void TalkToPoke(Game& g) {
 void AnswerClickedHotspot(Game& g) {
     AnswerHotspots(g, {
         {.area = kPoke,
+         .name = kPokeName,
          .ota = [&] { g.SetStatus("No emmä ny tolt kauheelt korstolt mee mitää OTTAA!"); },
          .katso = [&] { LookAt(g, "Toi kauhee kaappi estää mun pääsyn tonne backstagelle!"); },
          .kayta = [&] { UseOnPoke(g); },
          .puhu = [&] { TalkToPoke(g); }},
         {.area = kMachine,
+         .name = kMachineName,
          .ota = [&] { g.SetStatus("No emmä nyt tollasta rupee mukanani kanniskelee!"); },
          .katso = [&] { LookAt(g, "Siinä on Cola Cola automaatti. Juoma joka löytyy joka ROFO seikkailusta!"); },
          .kayta = [&] { UseOnMachine(g); },
          .puhu = [&] { g.SetStatus("Ootsä ihan tollo, pelaaja? Emmä ny koneelle ala puhuu!"); }},
         {.area = kPoster,
+         .name = kPosterName,
          .ota = [&] { RefuseTake(g, "Emmä mitään porno julisteita tarvii!."); },
          .katso = [&] { LookAt(g, "Voi HELVETTI se on mun mutsiiiii!!!...."); },
          .kayta = [&] { UseOnPoster(g); },
@@ -138,7 +141,7 @@ void BSEntertance(Game& g) {
     for (;;) {
         g.DoEvents();
         AnswerClickedHotspot(g);
-        TestExits(g, {ExitTo(g, kWayToYard, kRoomPiha)});
+        TestExits(g, {ExitTo(g, kWayToYard, kRoomPiha, kWayToYardName)});
     }
 }
 

@@ -65,6 +65,7 @@ void TalkToSandra(Game& g) {
 void AnswerClickedHotspot(Game& g) {
     AnswerHotspots(g, {
         {.area = kSandra,
+         .name = kSandraName,
          .ota = [&] { ReachForSandra(g); },
          .katso = [&] { LookAt(g, "Siellä on kaunis nainen"); },
          .kayta = [&] { UseOnSandra(g); },
@@ -85,7 +86,7 @@ void HammasLekuri(Game& g) {
     for (;;) {
         ForgetClickPointAndDoEvents(g);
         AnswerClickedHotspot(g);
-        TestExits(g, {ExitTo(g, kDoor, kRoomKartta)});
+        TestExits(g, {ExitTo(g, kDoor, kRoomKartta, kDoorName)});
     }
 }
 

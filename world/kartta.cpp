@@ -39,10 +39,10 @@ void Kartta(Game& g) {
         g.DoEvents();
         const Rect& house = g.s.SentToLibrary == 0 ? kHouse : kNowhere;
         TestExits(g, {
-                         {house, [&] { GoTo(g, kRoomPapanTalo); }},
-                         {kDentist, [&] { GoTo(g, kRoomHammasLekuri); }},
-                         {kYard, [&] { GoTo(g, kRoomPiha); }},
-                         {kAirport, [&] { GoTo(g, kRoomAirport); }},
+                         {house, [&] { GoTo(g, kRoomPapanTalo); }, kHouseName},
+                         {kDentist, [&] { GoTo(g, kRoomHammasLekuri); }, kDentistName},
+                         {kYard, [&] { GoTo(g, kRoomPiha); }, kYardName},
+                         {kAirport, [&] { GoTo(g, kRoomAirport); }, kAirportName},
                      });
     }
 }

@@ -42,11 +42,13 @@ void AnswerClickedHotspot(Game& g) {
     const GameState& s = g.s;
     AnswerHotspots(g, {
         {.area = kStone,
+         .name = kStoneName,
          .ota = [&] { if (s.KiviOnFloor == 1) TakeStone(g); },
          .katso = [&] { LookAt(g, "Siinä on kivi."); },
          .kayta = [&] { RefuseEveryItem(g); },
          .puhu = [&] { g.SetStatus("En mä nyt kiville rupee puhuun!"); }},
         {.area = kCamera,
+         .name = kCameraName,
          .ota = [&] { if (s.KiviOnFloor == 1) g.SetStatus("En mä yllä sinne asti..."); },
          .katso = [&] { LookAt(g, "Siellä on valvonta kamera."); },
          .kayta = [&] { UseOnCamera(g); },
@@ -96,8 +98,8 @@ void Luola(Game& g) {
         ForgetClickPointAndDoEvents(g);
         AnswerClickedHotspot(g);
         TestExits(g, {
-                         ExitTo(g, kWayBack, kRoomOdotusSali),
-                         {kPassage, [&] { TryThePassage(g); }},
+                         ExitTo(g, kWayBack, kRoomOdotusSali, kWayBackName),
+                         {kPassage, [&] { TryThePassage(g); }, kPassageName},
                      });
     }
 }

@@ -37,6 +37,7 @@ constexpr Insult kGuardsInsult{{{"Sinä: HEI VARTJIAT! HAISTAKAA PASKA!", 3000},
 void AnswerClickedHotspot(Game& g) {
     AnswerHotspots(g, {
         {.area = kBelt,
+         .name = kBeltName,
          .ota = [&] { g.SetStatus("Voi olla parempi etten mene varastamaan laukkuja."); },
          .katso = [&] {
              LookAt(g, "Siinä on liukuhihna joka kuljettaa matkatavaroita. Se näyttä olevan epäkunnossa...");
@@ -44,11 +45,13 @@ void AnswerClickedHotspot(Game& g) {
          .kayta = [&] { RefuseEveryItem(g); },
          .puhu = [&] { g.SetStatus("Ei mun tarvi liukuhihnalle mitään sanoa."); }},
         {.area = kCrowd,
+         .name = kCrowdName,
          .ota = [&] { g.SetStatus("Mä en harrasta massa kidnappauksia."); },
          .katso = [&] { LookAt(g, "Siellä on paljon ihmisiä odottamassa."); },
          .kayta = [&] { RefuseEveryItem(g); },
          .puhu = [&] { GetThrownOut(g, kCrowdInsult); }},
         {.area = kGuardsDoor,
+         .name = kGuardsDoorName,
          .ota = [&] { g.SetStatus("Parempi etten pölli vartioiden ovea."); },
          .katso = [&] { LookAt(g, "Se on vartioiden ovi."); },
          .kayta = [&] { RefuseEveryItem(g); },
@@ -76,8 +79,8 @@ void OdotusSali(Game& g) {
         ForgetClickPointAndDoEvents(g);
         AnswerClickedHotspot(g);
         TestExits(g, {
-                         ExitTo(g, kWayDown, kRoomPortaat),
-                         {kGate, [&] { TryTheGate(g); }},
+                         ExitTo(g, kWayDown, kRoomPortaat, kWayDownName),
+                         {kGate, [&] { TryTheGate(g); }, kGateName},
                      });
     }
 }

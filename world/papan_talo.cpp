@@ -116,11 +116,13 @@ void LeaveHouse(Game& g) {
 void AnswerClickedHotspot(Game& g) {
     AnswerHotspots(g, {
         {.area = kGrandpa,
+         .name = kGrandpaName,
          .ota = [&] { g.SetStatus("No jos sillä olis rulla tuoli niin ehkä sen saiski jonnekki..."); },
          .katso = [&] { LookAt(g, "No hyi helvate! Se on mun paapa, vaik se näyttääki joulupukilt."); },
          .kayta = [&] { UseItemOn(g, "No en varppina käytä!", kGrandpaItems); },
          .puhu = [&] { TalkToGrandpa(g); }},
         {.area = kGrandma,
+         .name = kGrandmaName,
          .ota = [&] { RefuseTake(g, "Emmä haluu mun mummo ottaa."); },
          .katso = [&] { LookAt(g, "Se on mun mummoni kuka muni mun mammani..."); },
          .kayta = [&] { UseItemOn(g, "No en käytä!", kGrandmaItems); },
@@ -155,7 +157,7 @@ void PapanTalo(Game& g) {
     for (;;) {
         ForgetClickPointAndDoEvents(g);
         AnswerClickedHotspot(g);
-        TestExits(g, {{kWayOut, [&] { LeaveHouse(g); }}});
+        TestExits(g, {{kWayOut, [&] { LeaveHouse(g); }, kWayOutName}});
     }
 }
 

@@ -24,6 +24,7 @@ void UseOnDarkSpot(Game& g) {
 void AnswerClickedHotspot(Game& g) {
     AnswerHotspots(g, {
         {.area = kDarkSpot,
+         .name = kDarkSpotName,
          .ota = [&] { TakePass(g); },
          .katso = [&] { LookAt(g, "Siellä on pimeää..."); },
          .kayta = [&] { UseOnDarkSpot(g); },
@@ -44,7 +45,8 @@ void Piha(Game& g) {
     for (;;) {
         g.DoEvents();
         AnswerClickedHotspot(g);
-        TestExits(g, {ExitTo(g, kWayToMap, kRoomKartta), ExitTo(g, kStageDoor, kRoomBSEntertance)});
+        TestExits(g, {ExitTo(g, kWayToMap, kRoomKartta, kWayToMapName),
+                      ExitTo(g, kStageDoor, kRoomBSEntertance, kStageDoorName)});
     }
 }
 

@@ -26,6 +26,7 @@ void ListenToMen(Game& g) {
 void AnswerClickedHotspot(Game& g) {
     AnswerHotspots(g, {
         {.area = kMen,
+         .name = kMenName,
          .ota = [&] { AnswerAndForgetClick(g, "Ei mun tartte noilta ottaa mitään."); },
          .katso = [&] { LookAt(g, "Siinä on kaksimiestä jotka juttelevat jostakin..."); },
          .kayta = [&] { RefuseEveryItem(g); },
@@ -62,13 +63,13 @@ void Portaat(Game& g) {
         g.DoEvents();
         AnswerClickedHotspot(g);
         TestExits(g, {
-                         {kWcDoor, [&] { g.ClearClick(); g.WC(); }},
-                         ExitTo(g, kStairsUp[0], kRoomOdotusSali),
-                         ExitTo(g, kStairsUp[1], kRoomOdotusSali),
-                         ExitTo(g, kStairsUp[2], kRoomOdotusSali),
-                         ExitTo(g, kStairsUp[3], kRoomOdotusSali),
-                         ExitTo(g, kWayDown, kRoomAirport),
-                         {kPhotoBooth, [&] { UsePhotoBooth(g); }},
+                         {kWcDoor, [&] { g.ClearClick(); g.WC(); }, kWcDoorName},
+                         ExitTo(g, kStairsUp[0], kRoomOdotusSali, kStairsUpName),
+                         ExitTo(g, kStairsUp[1], kRoomOdotusSali, kStairsUpName),
+                         ExitTo(g, kStairsUp[2], kRoomOdotusSali, kStairsUpName),
+                         ExitTo(g, kStairsUp[3], kRoomOdotusSali, kStairsUpName),
+                         ExitTo(g, kWayDown, kRoomAirport, kWayDownName),
+                         {kPhotoBooth, [&] { UsePhotoBooth(g); }, kPhotoBoothName},
                      });
     }
 }

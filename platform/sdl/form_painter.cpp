@@ -16,10 +16,58 @@ void paintBox(const PictureBox& box, Surface& frame) {
 }
 
 void paintLabel(const Label& label, Fonts& fonts, Surface& frame, std::vector<CaptionPlacement>* captionsApart) {
-    const int x = label.formX(), y = label.formY();
-    if (!label.transparent()) fillRect(frame, x, y, label.width(), label.height(), label.backColor());
+    if (!label.transparent())
+        fillRect(frame, label.formX(), label.formY(), label.width(), label.height(), label.backColor());
+    const int x = label.formX() + label.padding(), y = label.formY() + label.padding();
     if (!captionsApart) return fonts.drawCaption(frame, x, y, label.font(), label.caption(), label.color());
     if (!label.caption().empty()) captionsApart->push_back({x, y, label.font(), label.caption(), label.color()});
+}
+
+// `color` laid over the pixel with the given opacity out of 255.
+Pixel blend(Pixel under, Color color, int opacity) {
+    const auto channel = [&](int shift, int over) {
+        const int below = int((under >> shift) & 255);
+        return below + (over - below) * opacity / 255;
+    };
+    return rgb(channel(16, color.r), channel(8, color.g), channel(0, color.b));
+}
+
+// A one-pixel frame just inside the rectangle, its corners left out so that it looks rounded.
+void blendFrame(Surface& frame, int x, int y, int w, int h, Color color, int opacity) {
+    const auto put = [&](int px, int py) {
+        if (px >= 0 && py >= 0 && px < frame.width && py < frame.height)
+            frame.at(px, py) = blend(frame.at(px, py), color, opacity);
+    };
+    for (int px = x + 1; px < x + w - 1; ++px) {
+        put(px, y);
+        put(px, y + h - 1);
+    }
+    for (int py = y + 1; py < y + h - 1; ++py) {
+        put(x, py);
+        put(x + w - 1, py);
+    }
+}
+
+// A soft light outline with a faint dark rim on either side, so that it reads on light and
+// dark pictures alike.
+void paintOutline(const FormMark& mark, Surface& frame) {
+    constexpr Color kOutline{255, 255, 224};
+    blendFrame(frame, mark.x, mark.y, mark.width, mark.height, kBlack, 90);
+    blendFrame(frame, mark.x + 1, mark.y + 1, mark.width - 2, mark.height - 2, kOutline, 200);
+    blendFrame(frame, mark.x + 2, mark.y + 2, mark.width - 4, mark.height - 4, kOutline, 120);
+    blendFrame(frame, mark.x + 3, mark.y + 3, mark.width - 6, mark.height - 6, kBlack, 60);
+}
+
+// The name at the top of its outline, white on the dark plate.
+void paintMarkName(const FormMark& mark, Fonts& fonts, Surface& frame, std::vector<CaptionPlacement>* captionsApart) {
+    if (mark.name.empty()) return;
+    constexpr FontSize kSize = FontSize::Pt12;
+    const ScreenRect plate =
+        markNamePlate(mark, fonts.width(kSize, mark.name), fonts.height(kSize), frame.width, frame.height);
+    fillRect(frame, plate.x, plate.y, plate.width, plate.height, kNamePlateColor);
+    const CaptionPlacement text{plate.x + kNamePlatePadding, plate.y + kNamePlatePadding, kSize, mark.name, kWhite};
+    if (captionsApart) captionsApart->push_back(text);
+    else fonts.drawCaption(frame, text.x, text.y, text.size, text.text, text.color);
 }
 
 // Boost's hash_combine mixing step.
@@ -35,6 +83,16 @@ void mixSurface(std::uint64_t& seed, const Surface& s) {
 }
 
 }  // namespace
+
+ScreenRect markNamePlate(const FormMark& mark, int textWidth, int textHeight, int frameWidth, int frameHeight) {
+    // Off the frame's edge, and past the outline's four soft lines when inside it.
+    constexpr int kEdge = 2, kOutlineBand = 4;
+    const int width = textWidth + 2 * kNamePlatePadding, height = textHeight + 2 * kNamePlatePadding;
+    const int above = mark.y - height;
+    const int y = above >= kEdge ? above : mark.y + kOutlineBand;
+    return {std::clamp(mark.x + (mark.width - width) / 2, kEdge, std::max(kEdge, frameWidth - width - kEdge)),
+            std::clamp(y, kEdge, std::max(kEdge, frameHeight - height - kEdge)), width, height};
+}
 
 void fillRect(Surface& target, int x, int y, int w, int h, Color color) {
     const int left = std::max(x, 0), top = std::max(y, 0);
@@ -56,6 +114,9 @@ void paintForm(Form& form, const VideoLayer* video, Fonts& fonts, Surface& frame
     if (video && video->frame && !video->frame->empty())
         rasterCopy(frame, video->x, video->y, video->width, video->height, *video->frame, RasterOp::Copy);
     if (captionsApart) captionsApart->clear();
+    // Every outline before any name, so that no outline crosses a name.
+    for (const FormMark& mark : form.marks()) paintOutline(mark, frame);
+    for (const FormMark& mark : form.marks()) paintMarkName(mark, fonts, frame, captionsApart);
     for (const Label* label : form.labels())
         if (label->showing()) paintLabel(*label, fonts, frame, captionsApart);
 }
@@ -68,11 +129,17 @@ std::uint64_t formLookSignature(Form& form) {
         mix(seed, box->visible());
         mixSurface(seed, box->picture());
     }
+    for (const FormMark& mark : form.marks()) {
+        mix(seed, (std::uint64_t(std::uint32_t(mark.x)) << 32) | std::uint32_t(mark.y));
+        mix(seed, (std::uint64_t(std::uint32_t(mark.width)) << 32) | std::uint32_t(mark.height));
+        mix(seed, std::hash<std::string_view>{}(mark.name));
+    }
     for (const Label* label : form.labels()) {
         mix(seed, reinterpret_cast<std::uintptr_t>(label));
         mix(seed, std::hash<std::string_view>{}(label->caption()));
         mix(seed, colorBits(label->color()));
         mix(seed, label->showing());
+        mix(seed, std::uint64_t(label->padding()));
         mix(seed, (std::uint64_t(std::uint32_t(label->formX())) << 32) | std::uint32_t(label->formY()));
     }
     return seed;

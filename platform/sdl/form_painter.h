@@ -1,12 +1,13 @@
 #pragma once
 // Composes what a form shows into one frame: its persistent image, its background picture,
-// its visible picture boxes, the video in its rectangle, then its shown labels (later ones in
-// front).
+// its visible picture boxes, the video in its rectangle, its marks, then its shown labels
+// (later ones in front).
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/fonts.h"
+#include "platform/screen_fit.h"
 #include "platform/surface.h"
 #include "platform/toolkit.h"
 
@@ -36,8 +37,13 @@ struct CaptionPlacement {
 void paintForm(Form& form, const VideoLayer* video, Fonts& fonts, Surface& frame,
                std::vector<CaptionPlacement>* captionsApart = nullptr);
 
+// Where a mark's name lies on its plate in a frame: centred over the outline, just above its
+// top edge where the frame has room, else just inside under that edge, and always in the frame.
+// Above the outline the name covers nothing of what is marked, a face least of all.
+ScreenRect markNamePlate(const FormMark& mark, int textWidth, int textHeight, int frameWidth, int frameHeight);
+
 // Changes in what a form shows that happen without Form::invalidate: labels' captions,
-// colours, places and visibility, boxes shown or hidden or given another picture.
+// colours, places and visibility, boxes shown or hidden or given another picture, marks.
 std::uint64_t formLookSignature(Form& form);
 
 }  // namespace kol

@@ -18,7 +18,7 @@ TEST_F(Bar, AVerbLabelIsRedWhileHeldAndChoosesTheVerbWithAnyButton) {
     EXPECT_EQ(s().ClickButton, 0) << "the press never reached the play area";
     h().mouseUp(kRightButton, x, y);
     runFor(0);
-    EXPECT_EQ(katso.color(), kWhite);
+    EXPECT_EQ(katso.color(), Game::kChosenVerbColor) << "released: shown as the chosen verb";
     pressVerb(kKayta);
     EXPECT_EQ(status(), "Valitse kohde hiiren vasemmalla napilla.");
 }

@@ -2,7 +2,8 @@
 // generator draws at a hotspot lies inside the hotspot's rectangle, and no side of the
 // rectangle lies far from the drawing. A drawing is told from what surrounds it by a few
 // colours of its own: around its hotspot they appear nowhere else. The animated figures are
-// sprites, checked against their hotspots in media_sprites_test.cpp.
+// sprites, checked against their hotspots in media_sprites_test.cpp. The exits all wear one
+// marking of their own colour.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -57,45 +58,45 @@ std::ostream& operator<<(std::ostream& os, const DrawnHotspot& hotspot) { return
 
 const std::vector<DrawnHotspot> kDrawnHotspots = {
     {"PapanTaloGrandma", papan_talo::kBackground, papan_talo::kGrandma, {0x221826, 0x492F28}},
-    {"PapanTaloWayOut", papan_talo::kBackground, papan_talo::kWayOut, {0xA2C9DE, 0xD2BB87, 0x8CC5E7, 0x50713E}},
-    {"KarttaByDayHouse", kartta::kDayPicture, kartta::kHouse, {0xFFFFFF, 0xFFF6DC}},
-    {"KarttaByDayDentist", kartta::kDayPicture, kartta::kDentist, {0xF4F4F0, 0x3FA0A8, 0xFFF6DC, 0x9C999C}},
+    {"PapanTaloWayOut", papan_talo::kBackground, papan_talo::kWayOut, {0xFFBF33}},
+    {"KarttaByDayHouse", kartta::kDayPicture, kartta::kHouse, {0xFFFFFF, 0xB23A2A}},
+    {"KarttaByDayDentist", kartta::kDayPicture, kartta::kDentist, {0xF4F4F0, 0x3FA0A8, 0x9C999C}},
     {"KarttaByDayYard", kartta::kDayPicture, kartta::kYard, {0x6D6D73, 0x8A4A9A}},
     {"KarttaByDayAirport", kartta::kDayPicture, kartta::kAirport, {0xC0C3C9, 0x5A1A10}},
-    {"KarttaByNightHouse", kartta::kNightPicture, kartta::kHouse, {0x492D1E, 0xFFF6DC, 0x41261C}},
-    {"KarttaByNightDentist", kartta::kNightPicture, kartta::kDentist, {0x4D5574, 0x0F2F54, 0xFFF6DC}},
+    {"KarttaByNightHouse", kartta::kNightPicture, kartta::kHouse, {0x492D1E, 0x41261C}},
+    {"KarttaByNightDentist", kartta::kNightPicture, kartta::kDentist, {0x4D5574, 0x0F2F54}},
     {"KarttaByNightYard", kartta::kNightPicture, kartta::kYard, {0x212949, 0x3A2A4A, 0x191F3B}},
     {"KarttaByNightAirport", kartta::kNightPicture, kartta::kAirport, {0x3F4A77, 0x0A194D}},
     {"HammasLekuriSandra", hammas_lekuri::kBackground, hammas_lekuri::kSandra, {0xF0CD59, 0xB97790}},
-    {"HammasLekuriDoor", hammas_lekuri::kBackground, hammas_lekuri::kDoor, {0xD7D1C6, 0xC1BAAC}},
+    {"HammasLekuriDoor", hammas_lekuri::kBackground, hammas_lekuri::kDoor, {0xFFBF33}},
     {"BSEntertancePoke", bs_entertance::kBackground, bs_entertance::kPoke, {0x7F443B, 0x904B3E, 0xCF9C78}},
     {"BSEntertanceMachine", bs_entertance::kBackground, bs_entertance::kMachine, {0x421822, 0xC82A32}},
     {"BSEntertancePoster", bs_entertance::kBackground, bs_entertance::kPoster, {0xD0182C, 0xF183AA, 0xFEB4CD}},
-    {"BSEntertanceWayToYard", bs_entertance::kBackground, bs_entertance::kWayToYard, {0x8F856C, 0xB3A57E, 0x85807A}},
+    {"BSEntertanceWayToYard", bs_entertance::kBackground, bs_entertance::kWayToYard, {0xFFBF33}},
     {"PihaDarkSpot", piha::kBackground, piha::kDarkSpot, {0x121017, 0x414148}},
-    {"PihaStageDoor", piha::kBackground, piha::kStageDoor, {0x3B576C, 0x4F748D, 0x3A5D78, 0x484440}},
-    {"PihaWayToMap", piha::kBackground, piha::kWayToMap, {0x1A131D, 0xAFA079, 0x7E7973}},
+    {"PihaStageDoor", piha::kBackground, piha::kStageDoor, {0xFFBF33}},
+    {"PihaWayToMap", piha::kBackground, piha::kWayToMap, {0xFFBF33}},
     {"BackStagePoster", back_stage::kBackground, back_stage::kPoster, {0x2F1A20, 0xFECA3E, 0xF39357}},
     {"BackStageAmplifier", back_stage::kBackground, back_stage::kAmplifier, {0xE8D8B0, 0x4F4644}},
     {"BackStageGuitar", back_stage::kBackground, back_stage::kGuitar, {0x8A5A2A, 0xC87422}},
     {"BackStageTapePlayer", back_stage::kBackground, back_stage::kTapePlayer, {0x26212B, 0x583921, 0x9599A2, 0x885933}},
-    {"BackStageWayOut", back_stage::kBackground, back_stage::kWayOut, {0x604D2F}},
-    {"AirportStairs", airport::kBackground, airport::kStairs, {0x99A1AF, 0x605D68, 0xCDD7D7}},
-    {"AirportWayToMap", airport::kBackground, airport::kWayToMap, {0xDDD6B8, 0xE3D8B2}},
+    {"BackStageWayOut", back_stage::kBackground, back_stage::kWayOut, {0xFFBF33}},
+    {"AirportStairs", airport::kBackground, airport::kStairs, {0xFFBF33}},
+    {"AirportWayToMap", airport::kBackground, airport::kWayToMap, {0xFFBF33}},
     {"PortaatWcDoor", portaat::kBackground, portaat::kWcDoor, {0x8D929E, 0xF8F8F8, 0xB6BECA}},
-    {"PortaatWayDown", portaat::kBackground, portaat::kWayDown, {0xDFD8B9, 0xD9D0AD}},
-    {"PortaatPhotoBooth", portaat::kBackground, portaat::kPhotoBooth, {0x262630, 0xDBB034, 0xAF312D, 0x34312E}},
+    {"PortaatWayDown", portaat::kBackground, portaat::kWayDown, {0xFFBF33}},
+    {"PortaatPhotoBooth", portaat::kBackground, portaat::kPhotoBooth, {0xDBB034, 0xAF312D, 0x34312E}},
     {"OdotusSaliBelt", odotus_sali::kBackground, odotus_sali::kBelt, {0x211D26, 0x19191F, 0x2D69A6}},
     {"OdotusSaliCrowd", odotus_sali::kBackground, odotus_sali::kCrowd, {0x7B4B2C, 0x758EA8, 0x894A2A, 0xD98136}},
     {"OdotusSaliGuardsDoor", odotus_sali::kBackground, odotus_sali::kGuardsDoor, {0x323C4E}},
-    {"OdotusSaliWayDown", odotus_sali::kBackground, odotus_sali::kWayDown, {0x3C414E, 0x1C488E, 0x2D3240, 0x7C8492}},
+    {"OdotusSaliWayDown", odotus_sali::kBackground, odotus_sali::kWayDown, {0xFFBF33}},
     {"OdotusSaliGate", odotus_sali::kBackground, odotus_sali::kGate, {0x868B96, 0x1C4991, 0x5A677A}},
-    {"LuolaWayBack", luola::kBackground, luola::kWayBack, {0x816C4D}},
-    {"LuolaPassage", luola::kBackground, luola::kPassage, {0x15121B, 0x82572F, 0x181721, 0x362C2C}},
+    {"LuolaWayBack", luola::kBackground, luola::kWayBack, {0xFFBF33}},
+    {"LuolaPassage", luola::kBackground, luola::kPassage, {0xFFBF33}},
     {"ArkistoCup", arkisto::kBackground, arkisto::kCup, {0x5A3420, 0xFFFFFF, 0xE4E6E3}},
-    {"ArkistoScreen", arkisto::kBackground, arkisto::kScreen, {0x443244}},
+    {"ArkistoScreen", arkisto::kBackground, arkisto::kScreen, {0x7A2A5A, 0x30323A}},
     {"ArkistoArchiveDoor", arkisto::kBackground, arkisto::kArchiveDoor, {0xFFD23A, 0x8D742D}},
-    {"ArkistoWayBack", arkisto::kBackground, arkisto::kWayBack, {0x635441}},
+    {"ArkistoWayBack", arkisto::kBackground, arkisto::kWayBack, {0xFFBF33}},
 };
 
 fs::path gameDir() {
@@ -215,5 +216,52 @@ TEST_P(HotspotDrawings, LieInsideTheirHotspotsAndReachEachSide) {
 
 INSTANTIATE_TEST_SUITE_P(Rooms, HotspotDrawings, ::testing::ValuesIn(kDrawnHotspots),
                          [](const ::testing::TestParamInfo<DrawnHotspot>& info) { return info.param.name; });
+
+// Every way out of every room wears the same golden marking, and nothing else in a room does.
+constexpr Pixel kExitGold = 0xFFBF33;
+
+struct RoomExits {
+    const char* picture;
+    std::vector<Rect> exits;
+};
+
+const std::vector<RoomExits> kRoomExits = {
+    {papan_talo::kBackground, {papan_talo::kWayOut}},
+    {piha::kBackground, {piha::kWayToMap, piha::kStageDoor}},
+    {hammas_lekuri::kBackground, {hammas_lekuri::kDoor}},
+    {bs_entertance::kBackground, {bs_entertance::kWayToYard}},
+    {back_stage::kBackground, {back_stage::kWayOut}},
+    {airport::kBackground, {airport::kStairs, airport::kWayToMap}},
+    {portaat::kBackground,
+     {portaat::kStairsUp[0], portaat::kStairsUp[1], portaat::kStairsUp[2], portaat::kStairsUp[3], portaat::kWayDown}},
+    {odotus_sali::kBackground, {odotus_sali::kWayDown}},
+    {luola::kBackground, {luola::kWayBack, luola::kPassage}},
+    {arkisto::kBackground, {arkisto::kWayBack}},
+};
+
+TEST(RoomExits, AreMarkedInTheExitGoldWhichNothingElseWears) {
+    for (const RoomExits& room : kRoomExits) {
+        SCOPED_TRACE(room.picture);
+        const Surface picture = loadRoomPicture(room.picture);
+        if (picture.empty()) continue;
+        std::vector<int> marked(room.exits.size(), 0);
+        int elsewhere = 0;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                if (!alike(picture.at(x, y), kExitGold)) continue;
+                // Two flights of a staircase touch: their shared edge lies inside the exit.
+                bool inExit = false;
+                for (std::size_t i = 0; i < room.exits.size(); ++i) {
+                    const Rect& e = room.exits[i];
+                    inExit = inExit || (e.left <= x && x <= e.right && e.top <= y && y <= e.bottom);
+                    marked[i] += e.contains(x, y);
+                }
+                elsewhere += !inExit;
+            }
+        }
+        EXPECT_EQ(elsewhere, 0) << "exit gold outside the exits";
+        for (std::size_t i = 0; i < marked.size(); ++i) EXPECT_GE(marked[i], kEnough) << "exit " << i << " unmarked";
+    }
+}
 
 }  // namespace

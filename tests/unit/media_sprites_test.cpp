@@ -1,7 +1,7 @@
 // The generated sprites fit the game: the hero stands on his foot line around his walking
 // point and his left frames mirror his right ones, the sunglasses sit on his head, the two
 // men fill their shared mask exactly, every figure lies in its room's hotspot and moves,
-// and every icon lies inside its panel cell.
+// every icon lies inside its panel cell, and the panel draws a pocket on each cell.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -224,6 +224,46 @@ TEST(MediaSprites, IconsLieInsideTheirPanelCells) {
         if (row.key == "kolikko") {
             EXPECT_LT(row.iconX + icon.right, gumCell.left) << "seen beside the gum";
         }
+    }
+}
+
+// The panel is drawn at (200, 100); each item's cell is a pocket sewn exactly over the cell's
+// inside (left < x < right): its dark rim on the first pixels in, not on the cell's edge, and
+// every pocket filled alike.
+constexpr kol::Pixel kPocketRim = 0x3A2416;
+constexpr int kPanelX = 200, kPanelY = 100;
+
+bool near(kol::Pixel a, kol::Pixel b, int tolerance) {
+    for (int shift : {0, 8, 16}) {
+        if (std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)) > tolerance) return false;
+    }
+    return true;
+}
+
+TEST(MediaSprites, PanelPocketsSitExactlyOnTheItemCells) {
+    const Surface panel = load("background/inventory.bmp");
+    if (panel.empty()) return;
+    kol::Pixel firstFill = 0;
+    for (const kol::ItemRow& row : kol::kItems) {
+        SCOPED_TRACE(std::string(row.key.text()));
+        const Rect c{row.cell.left - kPanelX, row.cell.top - kPanelY, row.cell.right - kPanelX, row.cell.bottom - kPanelY};
+        const int midX = (c.left + c.right) / 2, midY = (c.top + c.bottom) / 2;
+        const struct {
+            const char* side;
+            int edgeX, edgeY, inX, inY;
+        } sides[] = {
+            {"left", c.left, midY, c.left + 1, midY},
+            {"right", c.right, midY, c.right - 1, midY},
+            {"top", midX, c.top, midX, c.top + 1},
+            {"bottom", midX, c.bottom, midX, c.bottom - 1},
+        };
+        for (const auto& s : sides) {
+            EXPECT_EQ(panel.at(s.inX, s.inY), kPocketRim) << s.side << " side: no rim just inside";
+            EXPECT_NE(panel.at(s.edgeX, s.edgeY), kPocketRim) << s.side << " side: rim on the cell's edge";
+        }
+        const kol::Pixel fill = panel.at(midX, midY);
+        if (firstFill == 0) firstFill = fill;
+        EXPECT_TRUE(near(fill, firstFill, 4)) << std::hex << fill << " against " << firstFill;
     }
 }
 

@@ -61,7 +61,6 @@ void drawStaircase(cairo_t* cr) {
         inkLine(cr, bottomX, s.b - 50, topX, s.t - 40, 5, hex(0x6A7688));
     }
     sign(cr, {s.cx() - 70, kGallery + 2, s.cx() + 40, kGallery + 22}, "PORTIT", hex(0x1E4E9A), hex(0xFFFFFF), 15);
-    arrow(cr, s.cx() + 56, kGallery + 12, 22, Arrow::Up, hex(0xFFD23A));
 }
 
 void drawDeparturesBoard(cairo_t* cr) {
@@ -140,8 +139,9 @@ void drawAirportHall(const Out& out) {
     pottedPlant(cr, 430, kWallBase + 4, 1.1, hex(0xE8E4DA));
     drawBench(cr, 40);
     drawStaircase(cr);
-    exitStrip(cr, fromLayout(layout::kWayToMap), Arrow::Down, hex(0xFFE080));
     vignette(cr, 0.25);
+    exitMarking(cr, fromLayout(layout::kStairs), Arrow::Up);
+    exitMarking(cr, fromLayout(layout::kWayToMap), Arrow::Down);
     saveRoom(out, layout::kBackground, c);
 }
 

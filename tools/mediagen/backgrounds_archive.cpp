@@ -1,5 +1,5 @@
-// The archive: the nerd's desk with his coffee cup, a screen on the wall, shelves of files,
-// the heavy archive door, and the cave's mouth back on the right.
+// The archive: the nerd's desk with his coffee cup and his computer, shelves of files, the
+// heavy archive door, and the doorway back to the cave on the right.
 #include <cmath>
 #include <tuple>
 
@@ -77,23 +77,78 @@ void drawArchiveDoor(cairo_t* cr) {
     fillInked(cr, hex(0xD02020), 2);
 }
 
-void drawScreen(cairo_t* cr) {
+// The nerd's computer: a monitor on a wall arm (its picture glowing pink), a cable down the
+// wall to the case under the desk, and the keyboard under his hands.
+void drawMonitor(cairo_t* cr) {
     const Rect s = fromLayout(layout::kScreen);
-    // A wall arm holds a small screen glowing pink.
-    limb(cr, {{s.r + 30, s.cy() + 6}, {s.r + 4, s.cy() + 6}}, 6, hex(0x4A5262));
-    rect(cr, {s.r + 28, s.cy() - 8, s.r + 36, s.cy() + 20});
+    limb(cr, {{s.r + 30, s.t + 30}, {s.r + 6, s.t + 30}, {s.cx(), s.b - 4}}, 5, hex(0x4A5262));
+    rect(cr, {s.r + 28, s.t + 16, s.r + 36, s.t + 44});
     fillInked(cr, hex(0x4A5262), 2);
-    roundedRect(cr, s.l + 2, s.t + 2, s.w() - 4, s.h() - 4, 4);
-    fillInked(cr, hex(0x2A2A34), 2.5);
-    rect(cr, {s.l + 7, s.t + 7, s.r - 7, s.b - 10});
-    fillInkedVertical(cr, hex(0xFF9AC8), hex(0xD0508A), s.t, s.b, 1.5);
-    glow(cr, s.cx(), s.cy(), 40, hex(0xFF80C0), 0.3);
-    const double x = s.cx(), y = s.cy() - 2;
-    cairo_move_to(cr, x, y + 7);
-    cairo_curve_to(cr, x - 11, y - 1, x - 5, y - 10, x, y - 4);
-    cairo_curve_to(cr, x + 5, y - 10, x + 11, y - 1, x, y + 7);
+    // The stand's foot on the arm, the neck, the casing and the screen.
+    roundedRect(cr, s.cx() - 9, s.b - 8, 18, 6, 2);
+    fillInked(cr, hex(0x30323A), 1.5);
+    rect(cr, {s.cx() - 3, s.t + 38, s.cx() + 3, s.b - 6});
+    fillInked(cr, hex(0x30323A), 1.5);
+    const Rect casing{s.l + 1, s.t + 3, s.r - 1, s.t + 40};
+    roundedRect(cr, casing.l, casing.t, casing.w(), casing.h(), 4);
+    fillInkedVertical(cr, hex(0x4A4E58), hex(0x2E3038), casing.t, casing.b, 2.5);
+    const Rect glass{casing.l + 4, casing.t + 4, casing.r - 4, casing.b - 8};
+    rect(cr, glass);
+    fillInkedVertical(cr, hex(0xFF9AC8), hex(0xD0508A), glass.t, glass.b, 1.2);
+    glow(cr, glass.cx(), glass.cy(), 40, hex(0xFF80C0), 0.3);
+    // A window's title bar and a heart in it.
+    rect(cr, {glass.l + 1, glass.t + 1, glass.r - 1, glass.t + 5});
+    setColour(cr, hex(0x7A2A5A));
+    cairo_fill(cr);
+    const double x = glass.cx(), y = glass.cy() + 2;
+    cairo_move_to(cr, x, y + 6);
+    cairo_curve_to(cr, x - 9, y - 1, x - 4, y - 8, x, y - 3);
+    cairo_curve_to(cr, x + 4, y - 8, x + 9, y - 1, x, y + 6);
     setColour(cr, hex(0xFFFFFF));
     cairo_fill(cr);
+    // The power light under the screen.
+    ellipse(cr, casing.r - 6, casing.b - 4, 1.6, 1.6);
+    setColour(cr, hex(0x60F070));
+    cairo_fill(cr);
+}
+
+void drawCable(cairo_t* cr) {
+    const Rect s = fromLayout(layout::kScreen);
+    cairo_move_to(cr, s.cx() + 4, s.b - 4);
+    cairo_curve_to(cr, s.cx() + 20, s.b + 40, s.r + 2, 200, s.r + 4, kWallBase);
+    cairo_curve_to(cr, s.r + 6, 380, 412, 384, 414, 396);
+    setColour(cr, hex(0x1C1C22));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
+// A tower case standing under the desk, beside its leg.
+void drawCase(cairo_t* cr) {
+    const Rect c{404, 392, 444, 450};
+    shadowUnder(cr, c.cx(), c.b, 30, 5, 0.4);
+    roundedRect(cr, c.l, c.t, c.w(), c.h(), 3);
+    fillInkedVertical(cr, hex(0x9CA2AE), hex(0x747A86), c.t, c.b, 2.5);
+    for (double y : {c.t + 7, c.t + 15}) {
+        rect(cr, {c.l + 6, y, c.r - 6, y + 5});
+        fillInked(cr, hex(0x5A606C), 1.2);
+    }
+    for (double y = c.t + 28; y < c.b - 8; y += 4) inkLine(cr, c.l + 10, y, c.r - 10, y, 1.2, hex(0x5A606C));
+    ellipse(cr, c.r - 8, c.b - 7, 2, 2);
+    setColour(cr, hex(0x60F070));
+    cairo_fill(cr);
+}
+
+void drawKeyboard(cairo_t* cr) {
+    polygon(cr, {{314, kDeskTop}, {374, kDeskTop}, {370, kDeskTop - 9}, {318, kDeskTop - 9}});
+    fillInked(cr, hex(0x3A3E48), 1.8);
+    for (int row = 0; row < 2; ++row) {
+        const double y = kDeskTop - 7.5 + row * 4;
+        for (double x = 321 + row * 2; x < 367 - row; x += 5) {
+            rect(cr, {x, y, x + 3.6, y + 2.6});
+            setColour(cr, hex(0xC4C8D0));
+            cairo_fill(cr);
+        }
+    }
 }
 
 void drawDesk(cairo_t* cr) {
@@ -101,9 +156,8 @@ void drawDesk(cairo_t* cr) {
     for (double x : {326.0, 452.0}) limb(cr, {{x, kDeskTop + 8}, {x, 448}}, 7, hex(0x4A5262));
     rect(cr, {312, kDeskTop, 466, kDeskTop + 10});
     fillInked(cr, hex(0xC8A070), 2.5);
-    // The keyboard under the nerd's hands and his coffee cup.
-    polygon(cr, {{318, kDeskTop}, {370, kDeskTop}, {366, kDeskTop - 6}, {322, kDeskTop - 6}});
-    fillInked(cr, hex(0xE0E0E8), 1.8);
+    drawKeyboard(cr);
+    // His coffee cup.
     const Rect c = fromLayout(layout::kCup);
     for (double dx : {-4.0, 6.0}) {
         cairo_move_to(cr, c.cx() + dx, c.t + 20);
@@ -129,14 +183,20 @@ void drawDesk(cairo_t* cr) {
     cairo_fill(cr);
 }
 
-void drawCaveMouth(cairo_t* cr) {
-    cairo_move_to(cr, kWidth, 0);
-    cairo_line_to(cr, 770, 0);
-    for (double y = 0; y <= kHeight; y += 50) cairo_line_to(cr, 764 + 10 * std::sin(y * 0.07), y);
-    cairo_line_to(cr, kWidth, kHeight);
-    cairo_close_path(cr);
-    fillInkedVertical(cr, hex(0x3A2E36), hex(0x5A4A44), 0, kHeight, 3);
-    exitStrip(cr, fromLayout(layout::kWayBack), Arrow::Right, hex(0xFFE080));
+// The way back: an open doorway at the right end of the wall, the cave's rock beyond it.
+void drawWayBackDoorway(cairo_t* cr) {
+    const Rect opening{772, 92, kWidth + 4, kWallBase + 2};
+    rect(cr, opening);
+    fillInkedVertical(cr, hex(0x2A2228), hex(0x4A3C36), opening.t, opening.b, 3);
+    for (double y = opening.t + 30; y < opening.b; y += 46) {
+        ellipse(cr, opening.cx() + 4, y, 10, 7);
+        setColour(cr, hex(0x5A4A44), 0.8);
+        cairo_fill(cr);
+    }
+    rect(cr, {760, opening.t - 10, 772, opening.b});
+    fillInked(cr, hex(0x2A3448), 2.5);
+    rect(cr, {760, opening.t - 12, kWidth + 4, opening.t});
+    fillInked(cr, hex(0x2A3448), 2.5);
 }
 
 }  // namespace
@@ -154,11 +214,14 @@ void drawArchive(const Out& out) {
     glow(cr, 405, 20, 220, hex(0xE0F0FF), 0.2);
     drawShelves(cr);
     drawArchiveDoor(cr);
-    drawScreen(cr);
+    drawCable(cr);
+    drawMonitor(cr);
+    drawCase(cr);
     drawDesk(cr);
     pottedPlant(cr, 660, kWallBase + 4, 1.0, hex(0xC8A070));
-    drawCaveMouth(cr);
+    drawWayBackDoorway(cr);
     vignette(cr, 0.35);
+    exitMarking(cr, fromLayout(layout::kWayBack), Arrow::Right);
     saveRoom(out, layout::kBackground, c);
 }
 

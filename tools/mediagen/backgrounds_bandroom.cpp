@@ -172,7 +172,6 @@ void drawWayBack(cairo_t* cr) {
     fillInked(cr, hex(0x5A3A22), 2.5);
     cairo_rectangle(cr, 0, 90, 46, 12);
     fillInked(cr, hex(0x5A3A22), 2.5);
-    exitStrip(cr, fromLayout(layout::kWayOut), Arrow::Left, hex(0xFFE080));
 }
 
 }  // namespace
@@ -191,6 +190,7 @@ void drawBandRoom(const Out& out) {
     drawTapePlayer(cr);
     drawWayBack(cr);
     vignette(cr, 0.35);
+    exitMarking(cr, fromLayout(layout::kWayOut), Arrow::Left);
     saveRoom(out, layout::kBackground, c);
 }
 

@@ -144,8 +144,9 @@ void drawCave(const Out& out) {
     drawCrates(cr);
     drawPassage(cr);
     drawCameraMount(cr);
-    exitStrip(cr, fromLayout(layout::kWayBack), Arrow::Down, hex(0xFFE080));
     vignette(cr, 0.45);
+    exitMarking(cr, fromLayout(layout::kPassage), Arrow::Up);
+    exitMarking(cr, fromLayout(layout::kWayBack), Arrow::Down);
     saveRoom(out, layout::kBackground, c);
 }
 

@@ -131,9 +131,7 @@ void drawWayOut(cairo_t* cr) {
     // The green way-out sign.
     roundedRect(cr, 730, 164, 64, 32, 4);
     fillInked(cr, hex(0x1E9A4A), 2);
-    TextStyle style = boldText(14, hex(0xFFFFFF));
-    text(cr, 735, 185, "ULOS", style);
-    arrow(cr, 782, 180, 18, Arrow::Right, hex(0xFFFFFF));
+    text(cr, 762, 186, "ULOS", boldText(16, hex(0xFFFFFF), Align::Centre));
 }
 
 }  // namespace
@@ -160,6 +158,7 @@ void drawDentist(const Out& out) {
     drawCounter(cr);
     drawWayOut(cr);
     vignette(cr, 0.25);
+    exitMarking(cr, fromLayout(layout::kDoor), Arrow::Right);
     saveRoom(out, layout::kBackground, c);
 }
 

@@ -150,8 +150,6 @@ void drawWayDown(cairo_t* cr) {
     for (double x = w.l + 10; x < kWidth; x += 30) inkLine(cr, x, w.t, x, w.t - 40, 2.5, hex(0x8A96A8));
     inkLine(cr, w.l, w.t - 40, kWidth, w.t - 40, 5, hex(0x6A7688));
     sign(cr, {w.l + 20, w.t + 30, w.l + 90, w.t + 54}, "ALAS", hex(0x1E4E9A), hex(0xFFFFFF), 16);
-    arrow(cr, w.l + 55, w.t + 110, 50, Arrow::Down, hex(0xFFE080));
-    arrow(cr, w.l + 55, w.t + 170, 30, Arrow::Down, hex(0xFFE080));
 }
 
 }  // namespace
@@ -160,8 +158,7 @@ void drawWaitingHall(const Out& out) {
     Canvas c(kWidth, kHeight);
     cairo_t* cr = c.cr();
     drawBackWall(cr);
-    plainFloor(cr, kWallBase, hex(0x3E6A8A), hex(0x2A4A66));
-    wallDots(cr, {0, kWallBase, kWidth, kHeight}, hex(0xFFFFFF), 44, 0.08);
+    tileFloor(cr, kWallBase, hex(0x3E6A8A), hex(0x335A78), 330, 84);
     inkLine(cr, 0, kWallBase, kWidth, kWallBase, 3);
     drawCrowd(cr);
     drawGuardsDoor(cr);
@@ -170,6 +167,7 @@ void drawWaitingHall(const Out& out) {
     drawBelt(cr);
     drawWayDown(cr);
     vignette(cr, 0.25);
+    exitMarking(cr, fromLayout(layout::kWayDown), Arrow::Down);
     saveRoom(out, layout::kBackground, c);
 }
 

@@ -178,6 +178,7 @@ void drawGrandpasHouse(const Out& out) {
     drawRug(cr);
     drawGrandma(cr);
     vignette(cr, 0.3);
+    exitMarking(cr, fromLayout(layout::kWayOut), Arrow::Left);
     saveRoom(out, layout::kBackground, c);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -249,38 +250,130 @@ void arrow(cairo_t* cr, double cx, double cy, double size, Arrow direction, Rgb 
     fillInked(cr, colour, 2.5);
 }
 
-void exitStrip(cairo_t* cr, const Rect& r, Arrow direction, Rgb light) {
-    const bool horizontal = r.w() >= r.h();
-    {
-        // Brightest at the picture's edge, fading inwards.
-        cairo_pattern_t* p = nullptr;
-        if (direction == Arrow::Down) p = cairo_pattern_create_linear(0, r.t, 0, r.b);
-        else if (direction == Arrow::Left) p = cairo_pattern_create_linear(r.r, 0, r.l, 0);
-        else if (direction == Arrow::Right) p = cairo_pattern_create_linear(r.l, 0, r.r, 0);
-        else p = cairo_pattern_create_linear(0, r.b, 0, r.t);
-        cairo_pattern_add_color_stop_rgba(p, 0, light.r, light.g, light.b, 0.12);
-        cairo_pattern_add_color_stop_rgba(p, 1, light.r, light.g, light.b, 0.5);
-        rect(cr, r);
-        cairo_set_source(cr, p);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
+namespace {
+
+constexpr double kExitInset = 4;  // the frame's line runs this far inside the exit's edges
+
+Rect boundsOf(std::initializer_list<Rect> areas) {
+    Rect b = *areas.begin();
+    for (const Rect& r : areas) b = {std::min(b.l, r.l), std::min(b.t, r.t), std::max(b.r, r.r), std::max(b.b, r.b)};
+    return b;
+}
+
+// The light is strongest on the side the exit leads out by.
+void exitWash(cairo_t* cr, std::initializer_list<Rect> areas, Arrow direction) {
+    const Rect b = boundsOf(areas);
+    cairo_pattern_t* p = direction == Arrow::Down    ? cairo_pattern_create_linear(0, b.t, 0, b.b)
+                         : direction == Arrow::Left  ? cairo_pattern_create_linear(b.r, 0, b.l, 0)
+                         : direction == Arrow::Right ? cairo_pattern_create_linear(b.l, 0, b.r, 0)
+                         : direction == Arrow::Up    ? cairo_pattern_create_linear(0, b.b, 0, b.t)
+                                                     : cairo_pattern_create_linear(b.r, b.b, b.l, b.t);
+    cairo_pattern_add_color_stop_rgba(p, 0, kExitGold.r, kExitGold.g, kExitGold.b, 0.10);
+    cairo_pattern_add_color_stop_rgba(p, 1, kExitGold.r, kExitGold.g, kExitGold.b, 0.28);
+    for (const Rect& r : areas) rect(cr, r);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
+using Corner = std::pair<double, double>;
+
+// The outline of the rectangles taken together, as one closed path of corners going clockwise
+// (the inside on the right hand): the rectangles' edges cut the plane into a grid, and the
+// outline runs between the grid's cells that are inside and those that are not.
+std::vector<Corner> outlineOf(std::initializer_list<Rect> areas) {
+    std::vector<double> xs, ys;
+    for (const Rect& r : areas) xs.insert(xs.end(), {r.l, r.r}), ys.insert(ys.end(), {r.t, r.b});
+    for (auto* v : {&xs, &ys}) {
+        std::sort(v->begin(), v->end());
+        v->erase(std::unique(v->begin(), v->end()), v->end());
     }
-    const double dash[] = {10, 8};
+    const auto inside = [&](int i, int j) {
+        if (i < 0 || j < 0 || i + 1 >= int(xs.size()) || j + 1 >= int(ys.size())) return false;
+        const double x = (xs[i] + xs[i + 1]) / 2, y = (ys[j] + ys[j + 1]) / 2;
+        return std::any_of(areas.begin(), areas.end(), [&](const Rect& r) { return r.l < x && x < r.r && r.t < y && y < r.b; });
+    };
+    std::map<Corner, Corner> next;  // each outline edge, from its start to its end
+    for (int i = 0; i + 1 < int(xs.size()); ++i) {
+        for (int j = 0; j + 1 < int(ys.size()); ++j) {
+            if (!inside(i, j)) continue;
+            const Corner tl{xs[i], ys[j]}, tr{xs[i + 1], ys[j]}, br{xs[i + 1], ys[j + 1]}, bl{xs[i], ys[j + 1]};
+            if (!inside(i, j - 1)) next[tl] = tr;
+            if (!inside(i + 1, j)) next[tr] = br;
+            if (!inside(i, j + 1)) next[br] = bl;
+            if (!inside(i - 1, j)) next[bl] = tl;
+        }
+    }
+    std::vector<Corner> path{next.begin()->first};
+    for (Corner c = next.begin()->second; c != path.front(); c = next.at(c)) path.push_back(c);
+    // Keep only the corners where the outline turns.
+    std::vector<Corner> corners;
+    for (std::size_t k = 0; k < path.size(); ++k) {
+        const Corner& a = path[(k + path.size() - 1) % path.size()];
+        const Corner& b = path[k];
+        const Corner& c = path[(k + 1) % path.size()];
+        const bool straight = (a.first == b.first && b.first == c.first) || (a.second == b.second && b.second == c.second);
+        if (!straight) corners.push_back(b);
+    }
+    return corners;
+}
+
+// Moves each corner of a clockwise right-angled outline `by` pixels inwards.
+std::vector<Corner> insetOutline(const std::vector<Corner>& corners, double by) {
+    const auto inwards = [](const Corner& from, const Corner& to) {
+        const double dx = (to.first > from.first) - (to.first < from.first);
+        const double dy = (to.second > from.second) - (to.second < from.second);
+        return Corner{-dy, dx};
+    };
+    std::vector<Corner> inset;
+    for (std::size_t k = 0; k < corners.size(); ++k) {
+        const Corner& a = corners[(k + corners.size() - 1) % corners.size()];
+        const Corner& b = corners[k];
+        const Corner& c = corners[(k + 1) % corners.size()];
+        const Corner n1 = inwards(a, b), n2 = inwards(b, c);
+        inset.push_back({b.first + by * (n1.first + n2.first), b.second + by * (n1.second + n2.second)});
+    }
+    return inset;
+}
+
+// The dashed frame just inside the exit's outline.
+void exitFrame(cairo_t* cr, std::initializer_list<Rect> areas) {
+    const std::vector<Corner> frame = insetOutline(outlineOf(areas), kExitInset);
+    const double dash[] = {16, 8};
+    Saved saved(cr);
     cairo_set_dash(cr, dash, 2, 0);
-    if (horizontal) {
-        const double y = direction == Arrow::Down ? r.t + 1 : r.b - 1;
-        inkLine(cr, r.l, y, r.r, y, 2.5, shade(light, 1.2));
-    } else {
-        const double x = direction == Arrow::Left ? r.r - 1 : r.l + 1;
-        inkLine(cr, x, r.t, x, r.b, 2.5, shade(light, 1.2));
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    for (const auto& [colour, width] : {std::pair{kInk, 4.5}, std::pair{kExitGold, 2.5}}) {
+        for (const Corner& c : frame) cairo_line_to(cr, c.first, c.second);
+        cairo_close_path(cr);
+        setColour(cr, colour);
+        cairo_set_line_width(cr, width);
+        cairo_stroke(cr);
     }
-    cairo_set_dash(cr, nullptr, 0, 0);
-    const double size = std::min(r.w(), r.h()) * 0.75;
-    if (horizontal) {
-        for (double x = r.l + 100; x < r.r - 40; x += 200) arrow(cr, x, r.cy(), size, direction, light);
+}
+
+// Arrows along a long band, or one low in the middle of a doorway-like area.
+void exitArrows(cairo_t* cr, const Rect& r, Arrow direction) {
+    const double arrowSize = std::min(std::min(r.w(), r.h()) * 0.7, 46.0);
+    if (r.w() >= 2.5 * r.h()) {
+        const int count = std::max(1, static_cast<int>(std::lround(r.w() / 200)));
+        for (int i = 0; i < count; ++i) arrow(cr, r.l + r.w() * (i + 0.5) / count, r.cy(), arrowSize, direction, kExitGold);
+    } else if (r.h() >= 2.5 * r.w()) {
+        const int count = std::max(1, static_cast<int>(std::lround(r.h() / 170)));
+        for (int i = 0; i < count; ++i) arrow(cr, r.cx(), r.t + r.h() * (i + 0.5) / count, arrowSize, direction, kExitGold);
     } else {
-        for (double y = r.t + 90; y < r.b - 30; y += 160) arrow(cr, r.cx(), y, size, direction, light);
+        arrow(cr, r.cx(), r.b - kExitInset - 6 - arrowSize * 0.6, arrowSize, direction, kExitGold);
     }
+}
+
+}  // namespace
+
+void exitMarking(cairo_t* cr, const Rect& area, Arrow direction) { exitMarking(cr, {area}, direction); }
+
+void exitMarking(cairo_t* cr, std::initializer_list<Rect> areas, Arrow direction) {
+    exitWash(cr, areas, direction);
+    exitFrame(cr, areas);
+    for (const Rect& r : areas) exitArrows(cr, r, direction);
 }
 
 void vignette(cairo_t* cr, double strength) {

@@ -1,6 +1,7 @@
 #pragma once
 // Building blocks of the room backgrounds: walls, floors, doors, windows, signs and the lit
 // exit strips, all in the game's one cartoon style.
+#include <initializer_list>
 #include <string>
 
 #include "tools/mediagen/draw.h"
@@ -52,10 +53,17 @@ void shadowUnder(cairo_t* cr, double cx, double cy, double rx, double ry, double
 void pottedPlant(cairo_t* cr, double cx, double baseY, double scale, Rgb pot);
 void ceilingLamp(cairo_t* cr, double cx, double cordTop, double y, Rgb shadeColour);
 
-// Exits: a lit band along an edge of the play area with arrows pointing out of the room.
 enum class Arrow { Up, Down, Left, Right, UpLeft };
 void arrow(cairo_t* cr, double cx, double cy, double size, Arrow direction, Rgb colour);
-void exitStrip(cairo_t* cr, const Rect& r, Arrow direction, Rgb light);
+
+// Every way out of every room is marked alike, whatever is drawn there (a doorway, a staircase,
+// the floor's edge): a warm wash over the exit's whole area, brightest on the side it leads
+// out by, a dashed golden frame just inside its edges and golden arrows pointing the way. The
+// gold is the exits' own colour; nothing else in a room uses it. An exit made of several
+// touching rectangles (a staircase's flights) gets one frame around them all.
+inline constexpr Rgb kExitGold = hex(0xFFBF33);
+void exitMarking(cairo_t* cr, const Rect& area, Arrow direction);
+void exitMarking(cairo_t* cr, std::initializer_list<Rect> areas, Arrow direction);
 
 // Darkens the picture's borders a little, for depth.
 void vignette(cairo_t* cr, double strength);

@@ -287,17 +287,23 @@ void lightUp(cairo_t* cr, const Lights& lights) {
     }
 }
 
-void label(cairo_t* cr, const Rect& where, const std::string& caption) {
-    sign(cr, where, caption, hex(0xFFF6DC), hex(0x5A1A10), 13);
+// Every place's name on one kind of plate, in letters big enough to read at a glance: the
+// plate grows to fit its name, centred under the place.
+void label(cairo_t* cr, double cx, double top, const std::string& caption) {
+    const TextStyle letters = boldText(13, hex(0x2A120C), Align::Centre);
+    const double width = textWidth(cr, caption, letters) + 16, height = 20;
+    roundedRect(cr, cx - width / 2, top, width, height, 6);
+    fillInked(cr, hex(0xFFF6DC), 2);
+    text(cr, cx, top + 15, caption, letters);
 }
 
 void drawLabels(cairo_t* cr) {
     const Rect airport = fromLayout(layout::kAirport), dentist = fromLayout(layout::kDentist);
     const Rect house = fromLayout(layout::kHouse), yard = fromLayout(layout::kYard);
-    label(cr, {airport.l + 40, airport.b - 20, airport.r - 40, airport.b - 2}, "LENTOKENTTÄ");
-    label(cr, {dentist.l + 1, dentist.b - 16, dentist.r - 1, dentist.b - 1}, "HAMMASLÄÄKÄRI");
-    label(cr, {house.l + 6, house.b - 16, house.r - 6, house.b - 1}, "MUMMOLA");
-    label(cr, {yard.l + 70, yard.b - 22, yard.r - 70, yard.b - 4}, "KONSERTTITALO JA PIHA");
+    label(cr, airport.cx(), airport.b - 22, "LENTOKENTTÄ");
+    label(cr, dentist.cx(), dentist.b - 17, "HAMMASLÄÄKÄRI");
+    label(cr, house.cx(), house.b - 18, "MUMMOLA");
+    label(cr, yard.cx(), yard.b - 24, "KONSERTTITALO JA PIHA");
 }
 
 void drawMap(const Out& out, bool night) {

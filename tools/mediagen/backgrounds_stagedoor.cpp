@@ -189,8 +189,8 @@ void drawStageDoor(const Out& out) {
     drawPoster(cr);
     drawColaMachine(cr);
     drawPoke(cr);
-    exitStrip(cr, fromLayout(layout::kWayToYard), Arrow::Down, hex(0xFFE080));
     vignette(cr, 0.35);
+    exitMarking(cr, fromLayout(layout::kWayToYard), Arrow::Down);
     saveRoom(out, layout::kBackground, c);
 }
 

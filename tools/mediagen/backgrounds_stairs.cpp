@@ -1,4 +1,4 @@
-// The airport's stairs: the staircase rising to the upper left towards the gates, the photo
+// The airport's stairs: the escalator rising to the upper left towards the gates, the photo
 // booth at the left edge, the WC door on the right, room for the two men in the middle, and
 // the way down to the hall along the bottom.
 #include <cmath>
@@ -14,41 +14,94 @@ namespace {
 namespace layout = kol::layout::portaat;
 
 constexpr double kWallBase = 328;
-// The staircase: its lowest step's front at the lowest flight's bottom right corner, each step
-// 29 pixels to the left and 27 pixels up, so the four flights each hold about three steps.
-constexpr double kStairX = layout::kStairsUp.back().right, kStairY = layout::kStairsUp.back().bottom;
-constexpr double kStepW = 29, kStepH = 27;
-constexpr int kSteps = 13;
 
-void drawStaircase(cairo_t* cr) {
-    // The side of the staircase: a sawtooth down to the floor.
-    cairo_move_to(cr, kStairX, kStairY + 4);
-    for (int i = 0; i < kSteps; ++i) {
-        const double x = kStairX - i * kStepW, y = kStairY - (i + 1) * kStepH;
-        cairo_line_to(cr, x, y);
-        cairo_line_to(cr, x - kStepW, y);
-    }
-    cairo_line_to(cr, kStairX - kSteps * kStepW, kStairY + 4);
+// The way up is an escalator, nothing like the hall's open staircase: a dark steel truss rising
+// to the upper left along the flights of the layout, small steps with yellow edges, a glass
+// balustrade and a black handrail that turns round at the lower end.
+struct Incline {
+    double x0 = 304, y0 = 350;  // the lowest step's nosing
+    double x1 = -20, y1 = 50;   // beyond the picture's top left corner
+    double yAt(double x) const { return y0 + (y1 - y0) * (x - x0) / (x1 - x0); }
+};
+constexpr Incline kIncline;
+constexpr double kLandingEnd = 346, kFloorY = 384;
+constexpr double kTruss = 62;       // the side panel's depth below the steps
+constexpr double kBalustrade = 62;  // the glass above them
+constexpr int kEscalatorSteps = 15;
+
+void drawEscalatorTruss(cairo_t* cr) {
+    const Incline& e = kIncline;
+    const double slope = (e.y0 - e.y1) / (e.x0 - e.x1);
+    const double footX = e.x0 - (e.y0 + kTruss - kFloorY) / slope;
+    cairo_move_to(cr, e.x1, e.y1);
+    cairo_line_to(cr, e.x0, e.y0);
+    cairo_line_to(cr, kLandingEnd, e.y0);
+    cairo_curve_to(cr, kLandingEnd + 12, e.y0, kLandingEnd + 12, kFloorY, kLandingEnd, kFloorY);
+    cairo_line_to(cr, footX, kFloorY);
+    cairo_line_to(cr, e.x1, e.y1 + kTruss);
     cairo_close_path(cr);
-    fillInkedVertical(cr, hex(0x8A94A8), hex(0x5E6880), 0, kStairY, 3);
-    // Each tread seen a little from above, with a bright nosing.
-    for (int i = 0; i < kSteps; ++i) {
-        const double x = kStairX - i * kStepW, y = kStairY - (i + 1) * kStepH;
-        polygon(cr, {{x - kStepW, y}, {x, y}, {x + 10, y - 8}, {x - kStepW + 10, y - 8}});
-        fillInked(cr, hex(0xC8D0DC), 1.5);
-        inkLine(cr, x - kStepW, y + 2, x, y + 2, 2, hex(0xE8C040));
+    fillInkedVertical(cr, hex(0x4A5264), hex(0x2C3240), e.y1, kFloorY, 3);
+    // A brushed steel trim along the truss, and its access panels.
+    polygon(cr, {{e.x1, e.y1 + 4}, {e.x0, e.y0 + 4}, {kLandingEnd, e.y0 + 4}, {kLandingEnd, e.y0 + 12},
+                 {e.x0, e.y0 + 12}, {e.x1, e.y1 + 12}});
+    fillInked(cr, hex(0xA8B0BC), 1.5);
+    for (double x = e.x0 - 70; x > 0; x -= 80) {
+        inkLine(cr, x, e.yAt(x) + 14, x, e.yAt(x) + kTruss - 2, 1.5, hex(0x1E2230));
     }
-    // The handrail with its posts.
-    for (int i = 1; i < kSteps; i += 3) {
-        const double x = kStairX - i * kStepW - kStepW / 2, y = kStairY - (i + 1) * kStepH;
-        inkLine(cr, x, y, x, y - 58, 3, hex(0x6A7688));
+}
+
+void drawEscalatorSteps(cairo_t* cr) {
+    const Incline& e = kIncline;
+    // The flat landing plate, then the steps as a fine sawtooth with yellow edges.
+    rect(cr, {e.x0, e.y0 - 4, kLandingEnd, e.y0 + 4});
+    fillInked(cr, hex(0x8A92A0), 1.5);
+    for (int i = 0; i < kEscalatorSteps; ++i) {
+        const double xa = e.x0 + (e.x1 - e.x0) * i / kEscalatorSteps;
+        const double xb = e.x0 + (e.x1 - e.x0) * (i + 1) / kEscalatorSteps;
+        const double ya = e.yAt(xa), yb = e.yAt(xb);
+        polygon(cr, {{xa, ya}, {xa, yb}, {xb, yb}});
+        fillInkedVertical(cr, hex(0xB8C0CC), hex(0x7A8292), yb, ya, 1.5);
+        inkLine(cr, xa - 1, yb + 1.5, xb + 1, yb + 1.5, 2.5, hex(0xF0C020));
     }
-    inkLine(cr, kStairX + 14, kStairY - kStepH - 58, kStairX - kSteps * kStepW, kStairY - kSteps * kStepH - 72, 6,
-            hex(0x4A5668));
-    // Light from the gates above, and a sign pointing up the stairs.
+}
+
+void drawEscalatorBalustrade(cairo_t* cr) {
+    const Incline& e = kIncline;
+    const double end = kLandingEnd - 8, top = e.y0 - kBalustrade;
+    polygon(cr, {{e.x1, e.y1 - kBalustrade}, {e.x0, top}, {end, top}, {end, e.y0 - 4}, {e.x0, e.y0 - 4}, {e.x1, e.y1 - 4}});
+    setColour(cr, hex(0x9CD4F0), 0.45);
+    cairo_fill_preserve(cr);
+    setColour(cr, kInk);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    // Glass joints stand upright.
+    for (double x = e.x0 - 40; x > 0; x -= 64) inkLine(cr, x, e.yAt(x) - kBalustrade + 4, x, e.yAt(x) - 5, 1.5, hex(0x6A8AA0));
+    // A reflection along the glass.
+    inkLine(cr, e.x1, e.y1 - kBalustrade + 16, e.x0 - 10, top + 16, 3, hex(0xFFFFFF));
+    // The handrail, turning round the newel at the lower end.
+    const double r = 7;
+    cairo_move_to(cr, e.x1, e.y1 - kBalustrade - 2);
+    cairo_line_to(cr, e.x0, top - 2);
+    cairo_line_to(cr, end, top - 2);
+    cairo_arc(cr, end, top - 2 + r, r, -M_PI / 2, M_PI / 2);
+    cairo_line_to(cr, e.x0 + 6, top - 2 + 2 * r);
+    for (const auto& [colour, width] : {std::pair{kInk, 12.0}, std::pair{hex(0x2A2A32), 8.0}}) {
+        setColour(cr, colour);
+        cairo_set_line_width(cr, width);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(cr);
+    }
+    cairo_new_path(cr);
+    inkLine(cr, e.x1, e.y1 - kBalustrade - 4, e.x0, top - 4, 2, hex(0x70707E));
+}
+
+void drawEscalator(cairo_t* cr) {
+    drawEscalatorTruss(cr);
+    drawEscalatorSteps(cr);
+    drawEscalatorBalustrade(cr);
+    // Light from the gates above, and the sign saying where it goes.
     glow(cr, 0, 0, 170, hex(0xFFF4C8), 0.55);
     sign(cr, {168, 24, 270, 52}, "PORTIT", hex(0x1E4E9A), hex(0xFFFFFF), 16);
-    arrow(cr, 150, 40, 24, Arrow::UpLeft, hex(0xFFD23A));
 }
 
 void drawWcDoor(cairo_t* cr) {
@@ -126,10 +179,13 @@ void drawStairs(const Out& out) {
     drawWelcomeBanner(cr);
     drawWcDoor(cr);
     pottedPlant(cr, 752, kWallBase + 6, 1.1, hex(0xE8E4DA));
-    drawStaircase(cr);
+    drawEscalator(cr);
     drawPhotoBooth(cr);
-    exitStrip(cr, fromLayout(layout::kWayDown), Arrow::Down, hex(0xFFE080));
     vignette(cr, 0.25);
+    exitMarking(cr, {fromLayout(layout::kStairsUp[0]), fromLayout(layout::kStairsUp[1]),
+                     fromLayout(layout::kStairsUp[2]), fromLayout(layout::kStairsUp[3])},
+                Arrow::UpLeft);
+    exitMarking(cr, fromLayout(layout::kWayDown), Arrow::Down);
     saveRoom(out, layout::kBackground, c);
 }
 

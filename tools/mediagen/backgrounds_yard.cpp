@@ -132,8 +132,9 @@ void drawYard(const Out& out) {
     drawDarkSpot(cr);
     drawBackDoor(cr);
     drawBins(cr);
-    exitStrip(cr, fromLayout(layout::kWayToMap), Arrow::Down, hex(0xFFE080));
     vignette(cr, 0.3);
+    exitMarking(cr, fromLayout(layout::kStageDoor), Arrow::Up);
+    exitMarking(cr, fromLayout(layout::kWayToMap), Arrow::Down);
     saveRoom(out, layout::kBackground, c);
 }
 

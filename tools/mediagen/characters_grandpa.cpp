@@ -1,5 +1,6 @@
 // Grandpa in his armchair: bald, round glasses and a big white beard. Without his false
-// teeth he only mumbles, so the frames move his mouth and beard.
+// teeth he only mumbles: as the room plays the frames his mouth opens and shuts in turn, and
+// he blinks while it is shut.
 #include <cmath>
 #include <string>
 
@@ -87,7 +88,7 @@ void drawArms(cairo_t* cr) {
     }
 }
 
-void drawHead(cairo_t* cr, double mouthOpen) {
+void drawHead(cairo_t* cr, double mouthOpen, double eyesOpen) {
     constexpr double cx = 90, cy = 62;
     // white tufts behind the ears
     for (double side : {-1.0, 1.0}) {
@@ -115,7 +116,7 @@ void drawHead(cairo_t* cr, double mouthOpen) {
     fillInked(cr, hex(0xE07A6A), 2);
     for (double side : {-1.0, 1.0}) {
         const double ex = cx + side * 10;
-        drawEye(cr, {.x = ex, .y = cy - 4, .rx = 3.6, .ry = 4, .lookX = -0.3, .lookY = 0.3, .open = 0.7});
+        drawEye(cr, {.x = ex, .y = cy - 4, .rx = 3.6, .ry = 4, .lookX = -0.3, .lookY = 0.3, .open = eyesOpen});
         cairo_arc(cr, ex, cy - 4, 7.5, 0, 2 * M_PI);  // round glasses
         setColour(cr, hex(0x3A3030));
         cairo_set_line_width(cr, 2);
@@ -125,11 +126,11 @@ void drawHead(cairo_t* cr, double mouthOpen) {
     inkLine(cr, cx - 2.5, cy - 4, cx + 2.5, cy - 4, 2, hex(0x3A3030));
 }
 
-void drawGrandpa(cairo_t* cr, double mouthOpen) {
+void drawGrandpa(cairo_t* cr, double mouthOpen, double eyesOpen) {
     drawArmchair(cr);
     drawLegs(cr);
     drawBody(cr);
-    drawHead(cr, mouthOpen);
+    drawHead(cr, mouthOpen, eyesOpen);
     drawArmrest(cr, 12);
     drawArmrest(cr, 134);
     drawArms(cr);
@@ -138,10 +139,12 @@ void drawGrandpa(cairo_t* cr, double mouthOpen) {
 }  // namespace
 
 void writeGrandpa(const Out& out) {
-    const double mouth[4] = {0, 4, 9, 6};
+    // The room plays vaari0, vaari1, vaari3, vaari2: shut, open, shut (blinking), open.
+    const double mouth[4] = {0, 9, 6, 0};
+    const double eyes[4] = {0.7, 0.7, 0.7, 0};
     for (int frame = 0; frame < 4; ++frame) {
         writeDrawnSprite(out, "animation/vaari" + std::to_string(frame) + ".bmp", kBlock, kBlock,
-                         [&](cairo_t* cr) { drawGrandpa(cr, mouth[frame]); });
+                         [&](cairo_t* cr) { drawGrandpa(cr, mouth[frame], eyes[frame]); });
     }
 }
 

@@ -131,9 +131,9 @@ const Look kSecond{132, true, 70, 27, 9, hex(0x3C5C8C), hex(0x4A4038), hex(0x6A6
 }  // namespace
 
 void writeMen(const Out& out) {
-    // Who talks in each frame: the first man, then the second one with the first surprised.
-    const Face first[4] = {{.mouthOpen = 7}, {}, {.browLift = 3}, {.eyesOpen = 0}};
-    const Face second[4] = {{}, {.mouthOpen = 3}, {.mouthOpen = 8}, {.mouthOpen = 5}};
+    // They talk in turn: in each frame one mouth is open and the other shut.
+    const Face first[4] = {{.mouthOpen = 7}, {.browLift = 3}, {.mouthOpen = 5}, {.eyesOpen = 0}};
+    const Face second[4] = {{}, {.mouthOpen = 7}, {.browLift = 2}, {.mouthOpen = 5}};
     for (int frame = 0; frame < 4; ++frame) {
         Canvas canvas(kBlock, kBlock);
         drawMan(canvas.cr(), kFirst, first[frame]);

@@ -1,5 +1,5 @@
 // The archive's nerd on his office chair, facing his desk on the right: awake he stares up
-// at the screen and types; asleep he slumps, breathes and snores a rising "Z".
+// at the screen, types and mutters; asleep he slumps, breathes and snores a rising "Z".
 #include <cmath>
 #include <string>
 
@@ -22,6 +22,7 @@ struct NerdPose {
     double breath = 0;     // chest and head rise
     double typing = 0;     // hands lift off the keys
     double eyesOpen = 1;
+    double mouthOpen = 0;  // he mutters at the screen while awake
     int snore = -1;        // which of the four rising-Z steps, -1 for none
 };
 
@@ -120,7 +121,7 @@ void drawHead(cairo_t* cr, const NerdPose& p) {
     ellipse(cr, 64, 40, 3.5, 4.5);  // nose
     fillInked(cr, kSkin, 1.8);
     if (p.asleep) drawMouth(cr, {.x = 54, .y = 48, .width = 6, .open = 4});
-    else drawMouth(cr, {.x = 54, .y = 49, .width = 8});
+    else drawMouth(cr, {.x = 54, .y = 49, .width = 8, .open = p.mouthOpen});
     setColour(cr, hex(0xD88A7A));  // a couple of spots
     for (auto [x, y] : {std::pair{50.0, 44.0}, {36.0, 28.0}}) {
         cairo_arc(cr, x, y, 1.3, 0, 2 * M_PI);
@@ -157,7 +158,8 @@ void writeFrames(const Out& out, const std::string& name, const NerdPose (&poses
 }  // namespace
 
 void writeNerd(const Out& out) {
-    const NerdPose awake[4] = {{}, {.typing = 4}, {.eyesOpen = 0}, {.typing = 2}};
+    // Typing and muttering: his mouth opens and shuts in turn.
+    const NerdPose awake[4] = {{}, {.typing = 4, .mouthOpen = 5}, {.eyesOpen = 0}, {.typing = 2, .mouthOpen = 4}};
     writeFrames(out, "nerd", awake);
     NerdPose asleep[4];
     const double breath[4] = {0, 1.5, 3, 1.5};

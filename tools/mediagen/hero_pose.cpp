@@ -69,20 +69,55 @@ Pose standingPose() {
     return p;
 }
 
+namespace {
+
+// The leg angles that put the ankle at `toAnkle` from the leg's hip, the knee bending forward.
+Limb legReaching(Point toAnkle) {
+    const double reach = std::min(std::hypot(toAnkle.x, toAnkle.y), kThigh + kShin - 0.5);
+    const double towards = std::atan2(toAnkle.x, toAnkle.y) * 180.0 / M_PI;
+    const auto angleAt = [&](double near, double far) {
+        return std::acos((near * near + reach * reach - far * far) / (2 * near * reach)) * 180.0 / M_PI;
+    };
+    const double atHip = angleAt(kThigh, kShin), atAnkle = angleAt(kShin, kThigh);
+    return {towards + atHip, atHip + atAnkle};
+}
+
+// How far below the ankle the lower of heel and toe lies, the foot tilted toe down by `tilt`.
+double soleBelowAnkle(double tilt) { return soleDepth({0, 0}, tilt); }
+
+// One foot in one frame of the walk: how far ahead of the walking point its ankle is, how high
+// it is lifted off the floor, and its tilt (toe down positive).
+struct FootPlan {
+    double ahead, lift, tilt;
+};
+
+// Six frames of 20 pixels each make two steps. A foot on the floor moves back 20 pixels a frame
+// under the body, so it stays put on the floor while the figure moves; the other swings
+// through, lifted. Frame 0 is the contact pose (the near heel strikes ahead, the far toe
+// pushes off behind); the far foot follows the same plan three frames later.
+constexpr FootPlan kNearFoot[6] = {{30, 0, -12}, {10, 0, 0}, {-10, 0, 0}, {-30, 0, 24}, {-10, 16, 22}, {10, 8, -6}};
+// The hip above a flat foot's ankle: lower in the contact poses, higher while passing.
+constexpr double kHipHeight[6] = {85, 89, 89, 85, 89, 89};
+
+}  // namespace
+
 Pose walkPose(int frame) {
-    const double phase = 2 * M_PI * frame / 6.0;
-    auto legAt = [](double phi, double& tilt) {
-        const double lift = std::max(0.0, -std::sin(phi));  // the leg swings through while lifted
-        Limb limb{24 * std::cos(phi), 4 + 42 * lift};
-        tilt = lift > 0 ? -0.55 * (limb.swing - limb.bend) : 0;
-        return limb;
+    const FootPlan& near = kNearFoot[frame % 6];
+    const FootPlan& far = kNearFoot[(frame + 3) % 6];
+    const double floorBelowHip = kHipHeight[frame % 6] + soleBelowAnkle(0);
+    const auto ankle = [&](const FootPlan& foot, double legX) {
+        return Point{foot.ahead - legX, floorBelowHip - soleBelowAnkle(foot.tilt) - foot.lift};
     };
     Pose p;
     p.lean = 4;
-    p.nearLeg = legAt(phase, p.nearFootTilt);
-    p.farLeg = legAt(phase + M_PI, p.farFootTilt);
-    p.nearArm = {-22 * std::cos(phase), 18 + 8 * std::cos(phase)};
-    p.farArm = {22 * std::cos(phase), 18 - 8 * std::cos(phase)};
+    p.nearLeg = legReaching(ankle(near, 2));
+    p.farLeg = legReaching(ankle(far, -3));
+    p.nearFootTilt = near.tilt;
+    p.farFootTilt = far.tilt;
+    // Each arm swings against its own side's leg; an arm swinging forward bends more.
+    const double stride = near.ahead / 30;
+    p.nearArm = {-22 * stride, 14 + 12 * std::max(0.0, -stride)};
+    p.farArm = {22 * stride, 14 + 12 * std::max(0.0, stride)};
     return p;
 }
 

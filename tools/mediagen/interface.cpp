@@ -1,4 +1,5 @@
 // The play screen's furniture: the bottom bar, the inventory panel and the talk balloon.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/mediagen/draw.h"
@@ -84,23 +85,28 @@ void drawBar(const Out& out) {
 
 // ---- inventory panel --------------------------------------------------------------------
 
-// Panel cells in panel pixels (the panel is drawn at (200, 100)); the coin's slot stops
-// where the gum's slot begins, so both show.
-constexpr Box kSlots[] = {
-    {50, 50, 57, 91},    // the hero himself
-    {150, 50, 58, 71},   // the coin
-    {210, 50, 25, 25},   // the gum or the mould
-    {50, 150, 50, 50},   // the false teeth
-    {100, 150, 50, 50},  // the passes
-    {150, 150, 50, 100}, // the photo
-    {200, 150, 50, 50},  // the CD
-    {250, 150, 30, 30},  // the stone
-    {50, 220, 20, 22},   // the coffee
+// The item cells in panel pixels (the panel is drawn at (200, 100)): a cell's inside is
+// left < x < right, top < y < bottom. Each is drawn as a pocket sewn onto the felt, exactly over
+// its inside; the gum's small pocket sits in the top right corner of the coin's purse.
+struct Cell {
+    int left, top, right, bottom;
+};
+constexpr Cell kCells[] = {
+    {50, 50, 107, 141},   // the hero himself
+    {150, 50, 257, 121},  // the coin
+    {210, 50, 235, 75},   // the gum or the mould
+    {50, 150, 100, 200},  // the false teeth
+    {100, 150, 150, 200}, // the passes
+    {150, 150, 200, 250}, // the photo
+    {200, 150, 250, 200}, // the CD
+    {250, 150, 280, 180}, // the stone
+    {50, 220, 70, 242},   // the coffee
 };
 constexpr Box kSelvaPlate = {158, 316, 60, 28};  // "SELVÄ" at (168, 322)
 
 constexpr Rgb kLeather = hex(0x7A4A2A);
 constexpr Rgb kFelt = hex(0x1E4D4A);
+constexpr Rgb kPocket = hex(0xC89A68);
 
 void drawStitches(cairo_t* cr, double inset, double radius) {
     roundedRect(cr, inset, inset, 400 - 2 * inset, 350 - 2 * inset, radius);
@@ -112,12 +118,26 @@ void drawStitches(cairo_t* cr, double inset, double radius) {
     cairo_set_dash(cr, nullptr, 0, 0);
 }
 
-void drawSlot(cairo_t* cr, const Box& b) {
-    roundedRect(cr, b.x + 1, b.y + 1, b.w - 2, b.h - 2, std::min(6.0, b.w / 4));
-    fillVertical(cr, hex(0x0E2A28), hex(0x173C39), b.y, b.y + b.h);
-    roundedRect(cr, b.x + 1, b.y + 1, b.w - 2, b.h - 2, std::min(6.0, b.w / 4));
-    setColour(cr, hex(0x5F9A93), 0.7);
-    cairo_set_line_width(cr, 1);
+// A light leather pocket over the cell's inside, with a dark rim, a lit upper edge and a
+// stitched seam when there is room for one.
+void drawPocket(cairo_t* cr, const Cell& cell) {
+    const double l = cell.left + 1, t = cell.top + 1, w = cell.right - l, h = cell.bottom - t;
+    const double radius = std::min({4.0, w / 4, h / 4});
+    roundedRect(cr, l, t, w, h, radius);
+    fillVertical(cr, shade(kPocket, 1.08), shade(kPocket, 0.9), t, t + h);
+    inkLine(cr, l + radius, t + 2, l + w - radius, t + 2, 1.5, shade(kPocket, 1.25));
+    if (w >= 30 && h >= 30) {
+        roundedRect(cr, l + 4.5, t + 4.5, w - 9, h - 9, std::max(1.0, radius - 2));
+        const double dash[] = {4, 3};
+        cairo_set_dash(cr, dash, 2, 0);
+        setColour(cr, hex(0xFFF0D0), 0.75);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
+    }
+    roundedRect(cr, l + 0.75, t + 0.75, w - 1.5, h - 1.5, radius);
+    setColour(cr, hex(0x3A2416));
+    cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
 }
 
@@ -138,7 +158,10 @@ void drawPanel(const Out& out) {
     drawStitches(cr, 8, 20);
     roundedRect(cr, 22, 38, 356, 272, 14);
     fillInkedVertical(cr, shade(kFelt, 1.1), shade(kFelt, 0.75), 38, 310, 2.5);
-    for (const Box& slot : kSlots) drawSlot(cr, slot);
+    TextStyle title = boldText(13, hex(0xE8C890), Align::Left);
+    title.outline = 0;
+    text(cr, 290, 60, "TAVARAT", title);
+    for (const Cell& cell : kCells) drawPocket(cr, cell);
     drawBuckle(cr);
     drawPlate(cr, kSelvaPlate);
     writeSprite(out, "background/inventory.bmp", c.surface());

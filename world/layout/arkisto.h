@@ -2,6 +2,7 @@
 // The archive: the nerd, his coffee cup, the screen, the archive door and the way back to the
 // cave at the right edge.
 #include "engine/geometry.h"
+#include "engine/spot_name.h"
 
 namespace kol::layout::arkisto {
 
@@ -10,6 +11,13 @@ inline constexpr Rect kCup{385, 330, 421, 377};
 inline constexpr Rect kScreen{352, 76, 391, 126};
 inline constexpr Rect kArchiveDoor{425, 62, 600, 330};
 inline constexpr Rect kWayBack{760, 0, 800, 500};
+
+// What the pointer names each spot; exits say where they lead.
+inline constexpr SpotName kNerdName{"nörtti"};
+inline constexpr SpotName kCupName{"kahvikuppi"};
+inline constexpr SpotName kScreenName{"ruutu"};
+inline constexpr SpotName kArchiveDoorName{"arkiston ovi"};
+inline constexpr SpotName kWayBackName{"luolaan"};
 
 // The nerd awake and asleep stand on the same spot.
 inline constexpr Point kNerdSprite{229, 235};

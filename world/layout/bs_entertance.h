@@ -2,6 +2,7 @@
 // The stage door: Poke the doorman, the Cola Cola machine, the poster and the way back to the
 // yard along the bottom.
 #include "engine/geometry.h"
+#include "engine/spot_name.h"
 
 namespace kol::layout::bs_entertance {
 
@@ -9,6 +10,12 @@ inline constexpr Rect kPoke{313, 81, 527, 376};
 inline constexpr Rect kMachine{30, 172, 160, 422};
 inline constexpr Rect kPoster{536, 196, 597, 289};
 inline constexpr Rect kWayToYard{0, 460, 800, 500};
+
+// What the pointer names each spot; exits say where they lead.
+inline constexpr SpotName kPokeName{"portsari"};
+inline constexpr SpotName kMachineName{"automaatti"};
+inline constexpr SpotName kPosterName{"juliste"};
+inline constexpr SpotName kWayToYardName{"pihalle"};
 
 // Where the first sprite slot stands; the room shows no sprite.
 inline constexpr Point kFirstSprite{363, 205};

@@ -1,11 +1,16 @@
 #pragma once
 // The dentist's reception: Sandra behind the counter and the door out.
 #include "engine/geometry.h"
+#include "engine/spot_name.h"
 
 namespace kol::layout::hammas_lekuri {
 
 inline constexpr Rect kSandra{249, 180, 323, 297};
 inline constexpr Rect kDoor{738, 213, 788, 473};
+
+// What the pointer names each spot; exits say where they lead.
+inline constexpr SpotName kSandraName{"nainen"};
+inline constexpr SpotName kDoorName{"kartalle"};
 
 inline constexpr HeroStart kHero{.x = 663, .y = 209, .walkMinX = 290, .walkMaxX = 736};
 inline constexpr const char* kBackground = "background\\hammas.bmp";

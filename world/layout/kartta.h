@@ -1,6 +1,7 @@
 #pragma once
 // The town map: the four destinations, and its pictures by day and by night.
 #include "engine/geometry.h"
+#include "engine/spot_name.h"
 
 namespace kol::layout::kartta {
 
@@ -8,6 +9,12 @@ inline constexpr Rect kHouse{430, 307, 507, 366};
 inline constexpr Rect kDentist{285, 210, 368, 285};
 inline constexpr Rect kYard{300, 408, 593, 572};
 inline constexpr Rect kAirport{25, 129, 245, 247};
+
+// What the pointer names each spot; exits say where they lead.
+inline constexpr SpotName kHouseName{"papan talolle"};
+inline constexpr SpotName kDentistName{"hammaslääkärille"};
+inline constexpr SpotName kYardName{"pihalle"};
+inline constexpr SpotName kAirportName{"lentokentälle"};
 
 inline constexpr const char* kDayPicture = "background\\kartta.bmp";
 inline constexpr const char* kNightPicture = "background\\yökartta.bmp";

@@ -2,6 +2,7 @@
 // The cave: the stone on the floor, the camera on the wall, the way back along the bottom and
 // the passage to the archive.
 #include "engine/geometry.h"
+#include "engine/spot_name.h"
 
 namespace kol::layout::luola {
 
@@ -9,6 +10,13 @@ inline constexpr Rect kStone{490, 420, 520, 450};
 inline constexpr Rect kCamera{30, 80, 130, 130};
 inline constexpr Rect kWayBack{435, 470, 800, 500};
 inline constexpr Rect kPassage{157, 48, 280, 290};
+
+// What the pointer names each spot; exits say where they lead. The stone and the camera are
+// named while their pictures are shown (floor object 1, sprite slot 1).
+inline constexpr SpotName kStoneName{"kivi", SpotName::While::FloorObjectShown, 1};
+inline constexpr SpotName kCameraName{"kamera", SpotName::While::SpriteShown, 1};
+inline constexpr SpotName kWayBackName{"odotussaliin"};
+inline constexpr SpotName kPassageName{"arkistoon"};
 
 inline constexpr Point kStoneObject{kStone.left, kStone.top};
 inline constexpr Point kCameraSprite{kCamera.left, kCamera.top};

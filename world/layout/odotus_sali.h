@@ -1,6 +1,7 @@
 #pragma once
 // The waiting hall: the luggage belt, the crowd, the guards' door, the way down and the gate.
 #include "engine/geometry.h"
+#include "engine/spot_name.h"
 
 namespace kol::layout::odotus_sali {
 
@@ -9,6 +10,13 @@ inline constexpr Rect kCrowd{0, 30, 363, 132};
 inline constexpr Rect kGuardsDoor{469, 71, 537, 180};
 inline constexpr Rect kWayDown{689, 300, 800, 500};
 inline constexpr Rect kGate{636, 58, 764, 180};
+
+// What the pointer names each spot; exits say where they lead.
+inline constexpr SpotName kBeltName{"liukuhihna"};
+inline constexpr SpotName kCrowdName{"ihmiset"};
+inline constexpr SpotName kGuardsDoorName{"vartijoiden ovi"};
+inline constexpr SpotName kWayDownName{"portaille"};
+inline constexpr SpotName kGateName{"lähtöportti"};
 
 inline constexpr HeroStart kHero{.x = 558, .y = 212, .walkMinX = 168, .walkMaxX = 666};
 inline constexpr const char* kBackground = "background\\portit.bmp";

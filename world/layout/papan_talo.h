@@ -1,12 +1,18 @@
 #pragma once
 // Grandpa's house: grandpa in his armchair, grandma, the clock on the wall and the way out.
 #include "engine/geometry.h"
+#include "engine/spot_name.h"
 
 namespace kol::layout::papan_talo {
 
 inline constexpr Rect kGrandpa{520, 260, 690, 470};
 inline constexpr Rect kGrandma{448, 203, 518, 396};
 inline constexpr Rect kWayOut{10, 164, 140, 405};
+
+// What the pointer names each spot; exits say where they lead.
+inline constexpr SpotName kGrandpaName{"pappa"};
+inline constexpr SpotName kGrandmaName{"mummo"};
+inline constexpr SpotName kWayOutName{"kartalle"};
 
 inline constexpr Point kGrandpaSprite{kGrandpa.left, kGrandpa.top};
 inline constexpr Point kClockSprite{697, 144};

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/geometry.h"
+#include "engine/spot_name.h"
 
 namespace kol::layout::portaat {
 
@@ -18,6 +19,13 @@ inline constexpr std::array<Rect, 4> kStairsUp{{
 }};
 inline constexpr Rect kWayDown{167, 470, 800, 500};
 inline constexpr Rect kPhotoBooth{0, 176, 99, 498};
+
+// What the pointer names each spot; exits say where they lead.
+inline constexpr SpotName kMenName{"miehet"};
+inline constexpr SpotName kWcDoorName{"vessaan"};
+inline constexpr SpotName kStairsUpName{"odotussaliin"};
+inline constexpr SpotName kWayDownName{"aulaan"};
+inline constexpr SpotName kPhotoBoothName{"kuvakoppi"};
 
 inline constexpr Point kMenSprite{371, 101};
 

@@ -1,0 +1,91 @@
+#include "engine/spot_feedback.h"
+
+#include <algorithm>
+
+#include "engine/game.h"
+#include "platform/input_router.h"
+
+namespace kol {
+
+namespace {
+
+// Room for the pointer's arrow below the point it shows.
+constexpr int kGapAbove = 6, kArrowHeight = 22, kEdge = 2;
+
+// Where the panel lies in the picture while it is open.
+constexpr Rect kPanel{199, 99, 600, 450};
+
+int area(const Rect& r) { return (r.right - r.left) * (r.bottom - r.top); }
+
+}  // namespace
+
+std::string pointerNameText(const PlacedSpot& spot, std::string_view verbCaption) {
+    const std::string name = spot.name.text ? spot.name.text : "";
+    if (spot.exit || verbCaption.empty() || name.empty()) return name;
+    return std::string(verbCaption) + " " + name;
+}
+
+LinePlace pointerNamePlace(int pointerX, int pointerY, int lineWidth, int lineHeight, int clientWidth,
+                           int clientHeight) {
+    const int x = std::clamp(pointerX - lineWidth / 2, kEdge, std::max(kEdge, clientWidth - lineWidth - kEdge));
+    const int above = pointerY - kGapAbove - lineHeight;
+    const int below = std::min(pointerY + kArrowHeight, clientHeight - lineHeight);
+    return {x, above >= kEdge ? above : below};
+}
+
+std::vector<FormMark> spotMarks(const std::vector<PlacedSpot>& spots) {
+    std::vector<FormMark> marks;
+    for (const PlacedSpot& spot : spots) {
+        const std::string name = spot.name.text ? spot.name.text : "";
+        const bool largestOfItsName = std::none_of(spots.begin(), spots.end(), [&](const PlacedSpot& other) {
+            return &other != &spot && other.name.text && name == other.name.text &&
+                   (area(other.area) > area(spot.area) || (area(other.area) == area(spot.area) && &other < &spot));
+        });
+        const Rect& r = spot.area;
+        marks.push_back({r.left, r.top, r.right - r.left, r.bottom - r.top, largestOfItsName ? name : ""});
+    }
+    return marks;
+}
+
+// ---- the game window's side ----
+
+namespace {
+
+const Label* verbLabel(const Game& g, int verb) {
+    const Label* labels[] = {nullptr, &g.otaButton, &g.katsoButton, &g.kaytaButton, &g.puhuButton};
+    return verb >= 1 && verb <= 4 ? labels[verb] : nullptr;
+}
+
+}  // namespace
+
+// Nothing is named over a control (the bar, a menu line, "SELVÄ") or over the open panel.
+const PlacedSpot* Game::SpotUnderPointer() const {
+    const int x = form.pointerX(), y = form.pointerY();
+    const InputRouter::Hit hit = InputRouter::hitTest(form, x, y);
+    if (hit.label || hit.box) return nullptr;
+    if (s.InventoryOpen == 1 && kPanel.contains(x, y)) return nullptr;
+    return spots.at(s, x, y);
+}
+
+// While every spot is shown with its name, the line would only say one of them again.
+void Game::NameSpotUnderPointer() {
+    const PlacedSpot* spot = everySpotShown_ ? nullptr : SpotUnderPointer();
+    const Label* verb = verbLabel(*this, s.Verb);
+    const std::string text = spot ? pointerNameText(*spot, verb ? verb->caption() : "") : "";
+    if (text.empty()) return pointerName.setVisible(false);
+    pointerName.setCaption(text);
+    const LinePlace at = pointerNamePlace(form.pointerX(), form.pointerY(), pointerName.width(),
+                                          pointerName.height(), form.clientWidth(), form.clientHeight());
+    pointerName.moveTo(at.x, at.y);
+    pointerName.setVisible(true);
+}
+
+void Game::ShowEverySpot(bool shown) {
+    everySpotShown_ = shown;
+    form.setMarks(shown ? spotMarks(spots.shown(s)) : std::vector<FormMark>{});
+    NameSpotUnderPointer();
+}
+
+void Game::SpotsTested() { ShowEverySpot(everySpotShown_); }
+
+}  // namespace kol
