@@ -78,8 +78,9 @@ idle_cpu() {
 idle_cpu_fullscreen_4k() { IDLE_SCREEN=3840x2160x24 idle_cpu --fullscreen; }
 
 # The whole story full screen at 4K: the game's picture three times its size (the largest
-# whole factor, so that the story's checks still see the game's own pixels); the program runs
-# under /usr/bin/time for its maximum resident set.
+# whole factor, so that the story's checks still see the game's own pixels), under openbox (the
+# story's helpers start it for a fullscreen run: fullscreen is the window manager's job); the
+# program runs under /usr/bin/time for its maximum resident set.
 story_peak_memory_4k() {
   local scratch started
   scratch=$(mktemp -d)

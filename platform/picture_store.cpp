@@ -7,7 +7,14 @@ namespace kol {
 
 namespace fs = std::filesystem;
 
-PictureStore::PictureStore(MediaIndex& index, MediaReporter report) : index_(index), report_(std::move(report)) {}
+namespace {
+
+std::size_t bytesOf(const Surface& picture) { return picture.pixels.size() * sizeof(Pixel); }
+
+}  // namespace
+
+PictureStore::PictureStore(MediaIndex& index, MediaReporter report, std::size_t cacheBytes)
+    : index_(index), report_(std::move(report)), cacheBytes_(cacheBytes) {}
 
 bool PictureStore::load(Surface& target, const std::string& relativePath) {
     const std::shared_ptr<const Surface> picture = share(relativePath);
@@ -26,35 +33,54 @@ std::shared_ptr<const Surface> PictureStore::share(const std::string& relativePa
         return nullptr;
     }
     std::string reason;
-    const Entry& entry = decode(file, reason);
-    if (!entry.picture) fail(relativePath, reason);
-    return entry.picture;
+    std::shared_ptr<const Surface> found = picture(file, reason);
+    if (!found) fail(relativePath, reason);
+    return found;
 }
 
-const PictureStore::Entry& PictureStore::decode(const fs::path& file, std::string& reason) {
+std::shared_ptr<const Surface> PictureStore::picture(const fs::path& file, std::string& reason) {
     std::error_code timeError, sizeError;
     const auto modified = fs::last_write_time(file, timeError);
     const auto size = fs::file_size(file, sizeError);
-    const bool known = !timeError && !sizeError;
-    if (auto it = cache_.find(file); known && it != cache_.end() && it->second.modified == modified &&
-                                     it->second.size == size) {
-        reason = it->second.reason;
-        return it->second;
+    Entry& entry = entries_[file];
+    const bool unchanged =
+        !timeError && !sizeError && entry.read && entry.modified == modified && entry.size == size;
+    std::shared_ptr<const Surface> found = unchanged ? entry.seen.lock() : nullptr;
+    if (!found && !(unchanged && !entry.reason.empty())) {
+        release(entry);
+        entry.modified = modified;
+        entry.size = size;
+        entry.read = true;
+        entry.reason.clear();
+        auto decoded = std::make_shared<Surface>();
+        if (loadBmpFile(file, *decoded, entry.reason)) found = std::move(decoded);
+        entry.seen = found;
     }
+    reason = entry.reason;
+    if (found) keep(entry, found);
+    return found;
+}
 
-    Entry fresh{modified, size, nullptr, {}};
-    auto picture = std::make_shared<Surface>();
-    if (loadBmpFile(file, *picture, fresh.reason)) fresh.picture = std::move(picture);
-    reason = fresh.reason;
-    const std::size_t bytes = fresh.picture ? fresh.picture->pixels.size() * sizeof(Pixel) : 0;
-    if (cachedBytes_ + bytes > kCacheBytes) {
-        cache_.clear();
-        cachedBytes_ = 0;
+void PictureStore::keep(Entry& entry, std::shared_ptr<const Surface> picture) {
+    entry.lastUse = ++uses_;
+    if (entry.kept || bytesOf(*picture) > cacheBytes_) return;
+    cachedBytes_ += bytesOf(*picture);
+    entry.kept = std::move(picture);
+    while (cachedBytes_ > cacheBytes_) releaseLeastRecentlyUsed();
+}
+
+void PictureStore::release(Entry& entry) {
+    if (!entry.kept) return;
+    cachedBytes_ -= bytesOf(*entry.kept);
+    entry.kept.reset();
+}
+
+void PictureStore::releaseLeastRecentlyUsed() {
+    Entry* oldest = nullptr;
+    for (auto& [file, entry] : entries_) {
+        if (entry.kept && (!oldest || entry.lastUse < oldest->lastUse)) oldest = &entry;
     }
-    if (auto old = cache_.find(file); old != cache_.end() && old->second.picture)
-        cachedBytes_ -= old->second.picture->pixels.size() * sizeof(Pixel);
-    cachedBytes_ += bytes;
-    return cache_[file] = std::move(fresh);
+    if (oldest) release(*oldest);
 }
 
 void PictureStore::fail(const std::string& relativePath, const std::string& reason) {

@@ -2,6 +2,9 @@
 // Pictures by media path: resolves the path, decodes the BMP (through a cache keyed by the
 // real file, its modification time and size, so a changed file is read again) and reports
 // every failure with the file's path.
+//
+// The cache is bounded: the least recently used pictures leave it first. A picture that left
+// it but is still held elsewhere (a shared one) is handed out again rather than decoded twice.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -17,30 +20,42 @@ namespace kol {
 
 class PictureStore {
 public:
-    PictureStore(MediaIndex& index, MediaReporter report);
+    // Decoded pixels kept by default: what one room uses over and over fits (its figures'
+    // frames, the hero's walk, the panel's icons); backgrounds are read once per visit.
+    static constexpr std::size_t kCacheBytes = std::size_t(24) << 20;
+
+    PictureStore(MediaIndex& index, MediaReporter report, std::size_t cacheBytes = kCacheBytes);
 
     // On failure the target is emptied and false returned.
     bool load(Surface& target, const std::string& relativePath);
     // The decoded picture itself, without a copy; null on failure (reported as by load).
     std::shared_ptr<const Surface> share(const std::string& relativePath);
 
-    // Decoded pixels kept at most; past it the cache starts over.
-    static constexpr std::size_t kCacheBytes = std::size_t(192) << 20;
+    // Decoded pixels the cache holds now; never more than its bound.
+    std::size_t cachedBytes() const { return cachedBytes_; }
 
 private:
     struct Entry {
         std::filesystem::file_time_type modified;
         std::uintmax_t size = 0;
-        std::shared_ptr<const Surface> picture;  // null when the file is broken
-        std::string reason;
+        bool read = false;                    // decoded (or found broken) at this time and size
+        std::string reason;                   // why the file is broken; empty when it decoded
+        std::shared_ptr<const Surface> kept;  // held by the cache
+        std::weak_ptr<const Surface> seen;    // the decoded picture, while anyone holds it
+        std::uint64_t lastUse = 0;
     };
-    const Entry& decode(const std::filesystem::path& file, std::string& reason);
+    std::shared_ptr<const Surface> picture(const std::filesystem::path& file, std::string& reason);
+    void keep(Entry& entry, std::shared_ptr<const Surface> picture);
+    void release(Entry& entry);
+    void releaseLeastRecentlyUsed();
     void fail(const std::string& relativePath, const std::string& reason);
 
     MediaIndex& index_;
     MediaReporter report_;
-    std::map<std::filesystem::path, Entry> cache_;
+    std::size_t cacheBytes_;
+    std::map<std::filesystem::path, Entry> entries_;
     std::size_t cachedBytes_ = 0;
+    std::uint64_t uses_ = 0;
 };
 
 }  // namespace kol

@@ -42,8 +42,8 @@ public:
               ScreenRect picture, SDL_Surface* target, ScreenRect clip);
 
     // Kept texts and opened sizes beyond which everything is let go (a window dragged
-    // through many sizes).
-    static constexpr std::size_t kMaxTexts = 512;
+    // through many sizes, a long game's status lines: at 4K one line's text is some 700 KB).
+    static constexpr std::size_t kMaxTexts = 64;
     static constexpr std::size_t kMaxSizes = 6;
 
 private:

@@ -9,7 +9,8 @@
 # For a run at another size (the performance record plays the story full screen at 4K):
 # STORY_ARGS are extra program arguments, STORY_WRAPPER a command the program runs under
 # (e.g. /usr/bin/time), and STORY_ZOOM the whole factor the window shows the game at, the
-# picture centred (coordinates and pictures below stay the game's own, 794 x 572).
+# picture centred (coordinates and pictures below stay the game's own, 794 x 572). A run with
+# --fullscreen in STORY_ARGS has a window manager (openbox, or STORY_WM): fullscreen is its job.
 
 . "$(dirname "${BASH_SOURCE[0]}")/overlay_helpers.sh"
 
@@ -41,10 +42,25 @@ begin_story_test() {
   mkdir -p "$SHOTS"
   make_game_folder "$1" "$GAME" || fail "cannot make a game folder from $1"
   start_xvfb "${STORY_SCREEN:-1024x768x24}" || fail "no Xvfb"
+  start_window_manager
+}
+
+WM_PID=""
+start_window_manager() {
+  case " ${STORY_ARGS:-} " in *" --fullscreen "*) ;; *) return 0 ;; esac
+  ${STORY_WM:-openbox} >"$WORK/wm.log" 2>&1 &
+  WM_PID=$!
+  # Until it has taken the screen, a window would be mapped unmanaged.
+  for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    sleep 0.1
+  done
+  fail "the window manager ${STORY_WM:-openbox} did not start"
 }
 
 end_story_test() {
   [ -n "$GAME_PID" ] && kill -9 "$GAME_PID" 2>/dev/null
+  [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null
   stop_xvfb
   rm -rf "$WORK"
 }
@@ -68,12 +84,30 @@ start_game() {
   GAME_PID=$!
 }
 
+# story_window NAME: the id of a window titled exactly NAME, looked for in the whole tree (a
+# window manager puts the program's windows inside its frames); waits until it is mapped (up
+# to 30 s: a program under a memory profiler starts slowly).
+story_window() {
+  local id
+  for _ in $(seq 300); do
+    id=$(xwininfo -root -tree 2>/dev/null | awk -v want="\"$1\":" '
+      { name = $0; sub(/^ *0x[0-9a-f]+ /, "", name); sub(/ \(.*$/, "", name); if (name == want) { print $1; exit } }')
+    if [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q "IsViewable"; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "no window titled '$1'" >&2
+  return 1
+}
+
 # The one window that shows the clips and the game in turn (its caption follows); its id is
 # found once, when the first clip starts.
 GAME_WID=""
 find_game_window() {
   for _ in 1 2 3; do
-    GAME_WID=$(wait_for_window "$CLIP_CAPTION" 2>/dev/null) && { find_picture_origin; return 0; }
+    GAME_WID=$(story_window "$CLIP_CAPTION" 2>/dev/null) && { find_picture_origin; return 0; }
   done
   fail "no window titled '$CLIP_CAPTION'"
 }
@@ -317,7 +351,7 @@ answer_zoomed_launcher() {
 # the foreword seen, into Grandpa's house.
 start_to_house() {
   start_game "$1"
-  launcher=$(wait_for_window "Pelin Laukaisia") || { fail "no launcher"; return 1; }
+  launcher=$(story_window "Pelin Laukaisia") || { fail "no launcher"; return 1; }
   if [ "$ZOOM" -eq 1 ]; then answer_question Return "$launcher"; else answer_zoomed_launcher Return; fi
   find_game_window
   skip_clip_until valikuvat/alku.bmp
