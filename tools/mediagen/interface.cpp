@@ -108,14 +108,19 @@ constexpr Rgb kLeather = hex(0x7A4A2A);
 constexpr Rgb kFelt = hex(0x1E4D4A);
 constexpr Rgb kPocket = hex(0xC89A68);
 
-void drawStitches(cairo_t* cr, double inset, double radius) {
-    roundedRect(cr, inset, inset, 400 - 2 * inset, 350 - 2 * inset, radius);
-    const double dash[] = {6, 5};
+// A dashed seam along the path just made.
+void strokeSeam(cairo_t* cr, double on, double off, Rgb colour, double alpha, double width) {
+    const double dash[] = {on, off};
     cairo_set_dash(cr, dash, 2, 0);
-    setColour(cr, hex(0xE8C890), 0.8);
-    cairo_set_line_width(cr, 1.6);
+    setColour(cr, colour, alpha);
+    cairo_set_line_width(cr, width);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+void drawStitches(cairo_t* cr, double inset, double radius) {
+    roundedRect(cr, inset, inset, 400 - 2 * inset, 350 - 2 * inset, radius);
+    strokeSeam(cr, 6, 5, hex(0xE8C890), 0.8, 1.6);
 }
 
 // A light leather pocket over the cell's inside, with a dark rim, a lit upper edge and a
@@ -128,12 +133,7 @@ void drawPocket(cairo_t* cr, const Cell& cell) {
     inkLine(cr, l + radius, t + 2, l + w - radius, t + 2, 1.5, shade(kPocket, 1.25));
     if (w >= 30 && h >= 30) {
         roundedRect(cr, l + 4.5, t + 4.5, w - 9, h - 9, std::max(1.0, radius - 2));
-        const double dash[] = {4, 3};
-        cairo_set_dash(cr, dash, 2, 0);
-        setColour(cr, hex(0xFFF0D0), 0.75);
-        cairo_set_line_width(cr, 1.2);
-        cairo_stroke(cr);
-        cairo_set_dash(cr, nullptr, 0, 0);
+        strokeSeam(cr, 4, 3, hex(0xFFF0D0), 0.75, 1.2);
     }
     roundedRect(cr, l + 0.75, t + 0.75, w - 1.5, h - 1.5, radius);
     setColour(cr, hex(0x3A2416));
