@@ -26,15 +26,27 @@ SDL_Renderer* acceleratedRenderer(SDL_Window* window) {
     return nullptr;
 }
 
+// Window systems whose windows have pixels of their own that a program may draw into (on X11
+// an image shared with the server). Elsewhere SDL stands a renderer's texture in for them.
+bool ownPixelsAtHand() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && (SDL_strcmp(driver, "x11") == 0 || SDL_strcmp(driver, "dummy") == 0);
+}
+
 }  // namespace
 
 std::unique_ptr<FramePresenter> makeFramePresenter(SDL_Window* window, Extent logical, const PresenterLook& look) {
     if (SDL_Renderer* renderer = acceleratedRenderer(window))
         return std::make_unique<RendererPresenter>(window, renderer, logical, look);
-    // The window system's own pixels, not a texture of some renderer standing in for them.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (!SDL_GetWindowSurface(window)) throw std::runtime_error(std::string("Ikkunaan ei voitu piirtää: ") + SDL_GetError());
-    return std::make_unique<SurfacePresenter>(window, logical, look);
+    if (ownPixelsAtHand()) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (SDL_Surface* pixels = SDL_GetWindowSurface(window); pixels && SurfacePresenter::canDrawInto(pixels))
+            return std::make_unique<SurfacePresenter>(window, logical, look);
+    }
+    // Pixels of another layout, or none of the window's own: SDL's software renderer copes.
+    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE))
+        return std::make_unique<RendererPresenter>(window, renderer, logical, look);
+    throw std::runtime_error(std::string("Ikkunaan ei voitu piirtää: ") + SDL_GetError());
 }
 
 }  // namespace kol

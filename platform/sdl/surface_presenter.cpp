@@ -14,12 +14,6 @@ bool contains(ScreenRect outer, ScreenRect inner) {
            inner.y + inner.height <= outer.y + outer.height;
 }
 
-// Our pixels are 0x00RRGGBB words: the window's must be the same to be drawn into directly.
-bool drawable(const SDL_Surface* target) {
-    return target->format->BytesPerPixel == 4 && target->format->Rmask == 0xff0000 &&
-           target->format->Gmask == 0x00ff00 && target->format->Bmask == 0x0000ff;
-}
-
 void copyArea(const Surface& from, ScreenRect area, Surface& to) {
     for (int y = area.y; y < area.y + area.height; ++y) {
         const std::size_t at = std::size_t(y) * std::size_t(from.width) + std::size_t(area.x);
@@ -28,6 +22,11 @@ void copyArea(const Surface& from, ScreenRect area, Surface& to) {
 }
 
 }  // namespace
+
+bool SurfacePresenter::canDrawInto(const SDL_Surface* target) {
+    return target->format->BytesPerPixel == 4 && target->format->Rmask == 0xff0000 &&
+           target->format->Gmask == 0x00ff00 && target->format->Bmask == 0x0000ff;
+}
 
 SurfacePresenter::SurfacePresenter(SDL_Window* window, Extent logical, PresenterLook look)
     : window_(window), captionLayer_(nullptr, look.fontFile), look_(std::move(look)), logical_(logical) {}
@@ -61,7 +60,7 @@ void SurfacePresenter::present(const Surface& frame, const std::vector<CaptionPl
                                ScreenRect picture) {
     if (frame.width != logical_.width || frame.height != logical_.height) return;
     SDL_Surface* target = SDL_GetWindowSurface(window_);
-    if (!target || !drawable(target)) return;
+    if (!target || !canDrawInto(target)) return;
     std::vector<ScreenRect> places = captionLayer_.places(captions, logical_, picture, look_.stretched);
     std::vector<ScreenRect> regions;
     if (!drawnAsIs(target, picture)) {
@@ -83,7 +82,7 @@ void SurfacePresenter::present(const Surface& frame, const std::vector<CaptionPl
 
 void SurfacePresenter::repaint(ScreenRect picture) {
     SDL_Surface* target = SDL_GetWindowSurface(window_);
-    if (!target || !drawable(target) || shown_.empty()) return;
+    if (!target || !canDrawInto(target) || shown_.empty()) return;
     if (drawnAsIs(target, picture)) {
         SDL_UpdateWindowSurface(window_);
         return;

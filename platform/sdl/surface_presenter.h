@@ -13,6 +13,8 @@ namespace kol {
 class SurfacePresenter final : public FramePresenter {
 public:
     SurfacePresenter(SDL_Window* window, Extent logical, PresenterLook look);
+    // Our pixels are 0x00RRGGBB words: the window's must be laid out the same.
+    static bool canDrawInto(const SDL_Surface* target);
 
     std::string name() const override { return "window surface"; }
     Extent outputSize() const override;
