@@ -3,8 +3,9 @@
 # with the machine it ran on.
 #   - compose (RefreshScreen of a busy frame) and the animation tick, beside memcpy of the
 #     bytes they move (kolmurska_bench, medians of 5 repetitions, processor time);
-#   - presenting one frame through the SDL software renderer at 1:1, 2x and 4K, beside memcpy
-#     of the output frame (kolmurska_present_bench, medians of 5 repetitions, processor time);
+#   - presenting a changed frame without a graphics card at 1:1, 2x and 4K (every pixel
+#     changed, and one figure), beside memcpy of the output frame (kolmurska_present_bench,
+#     medians of 5 repetitions, processor time);
 #   - the idle CPU of the game in Grandpa's house, in its window and full screen at 4K
 #     (bench/idle_cpu.sh);
 #   - the start-up times (bench/startup.sh);
@@ -49,21 +50,25 @@ compose_table() {
       }'
 }
 
-# Medians of presenting a frame and of memcpy of the window's frame, and their ratio, by size.
+# Medians of presenting a frame (every pixel changed, one figure changed) and of memcpy of the
+# window's frame, and the ratio of a whole new frame to memcpy, by size.
 present_table() {
   "$BUILD/bench/kolmurska_present_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     2>/dev/null | awk '
       $1 ~ /_median$/ {
-        split($1, part, "/"); size = part[2] " × " part[3]; sub(/_median$/, "", size)
-        if (part[1] == "BM_PresentFrame") { present[size] = $4; order[++n] = size } else copy[size] = $4
+        name = $1; sub(/_median$/, "", name); n_parts = split(name, part, "/")
+        if (part[1] == "BM_PresentFrame") {
+          w = part[2]; h = part[3]; sub(/.*:/, "", w); sub(/.*:/, "", h); size = w " × " h
+          if (part[4] ~ /:1$/) { whole[size] = $4; order[++n] = size } else figure[size] = $4
+        } else copy[part[2] " × " part[3]] = $4
       }
       END {
-        print "| window | present (µs) | memcpy of the output frame (µs) | present / memcpy | goal |"
-        print "|---|---|---|---|---|"
+        print "| window | every pixel changed (µs) | one figure changed (µs) | memcpy of the output frame (µs) | every pixel / memcpy | goal |"
+        print "|---|---|---|---|---|---|"
         for (i = 1; i <= n; i++) {
           size = order[i]
-          ratio = copy[size] > 0 ? sprintf("%.2f", present[size] / copy[size]) : "?"
-          printf "| %s | %s | %s | %s | ≤ 2 × memcpy |\n", size, present[size], copy[size], ratio
+          ratio = copy[size] > 0 ? sprintf("%.2f", whole[size] / copy[size]) : "?"
+          printf "| %s | %s | %s | %s | %s | ≤ 2 × memcpy |\n", size, whole[size], figure[size], copy[size], ratio
         }
       }'
 }
@@ -137,9 +142,10 @@ measure() {
   echo
   compose_table | tee /dev/stderr
   section "Presenting a frame"
-  echo "One changed frame of the game's 794 × 572 picture presented through SDL's software"
-  echo "renderer (dummy video driver) into a window of each size, the bar's texts drawn at the"
-  echo "window's resolution, beside memcpy of the window's whole frame."
+  echo "A changed frame of the game's 794 × 572 picture presented without a graphics card (dummy"
+  echo "video driver): scaled into the window's own pixels, only the tiles that changed, the bar's"
+  echo "texts drawn at the window's resolution; every pixel changed (a new room) and one figure's"
+  echo "frame changed (an animation tick), beside memcpy of the window's whole frame."
   echo
   present_table | tee /dev/stderr
   measure "Idle CPU in Grandpa's house" idle_cpu
