@@ -11,16 +11,6 @@ namespace {
 
 constexpr int kBlock = 320;
 
-// Fills the columns left..right-1 of the rows top..bottom-1 that lie inside the target.
-void fillClipped(Surface& target, int left, int top, int right, int bottom, Pixel colour) {
-    left = std::max(left, 0);
-    top = std::max(top, 0);
-    right = std::min(right, target.width);
-    bottom = std::min(bottom, target.height);
-    for (int y = top; y < bottom && left < right; ++y)
-        std::fill(&target.at(left, y), &target.at(left, y) + (right - left), colour);
-}
-
 }  // namespace
 
 // The window shows 794 of the picture's 800 columns, and a room may let the hero's figure
@@ -95,12 +85,12 @@ void Game::drawMenuLineBoxes() {
     for (const auto& [text, shadow] : lines) {
         if (!text->visible() || text->caption().empty()) continue;
         const Color c = shadow->backColor();
-        fillClipped(pictureBuffer, std::min(text->formX(), shadow->formX()) - kMargin,
-                    std::min(text->formY(), shadow->formY()) - kMargin,
-                    std::max(text->formX() + text->width(), shadow->formX() + shadow->width()) + kMargin +
-                        text->width() / 20,
-                    std::max(text->formY() + text->height(), shadow->formY() + shadow->height()) + kMargin,
-                    rgb(c.r, c.g, c.b));
+        const int left = std::min(text->formX(), shadow->formX()) - kMargin;
+        const int top = std::min(text->formY(), shadow->formY()) - kMargin;
+        const int right =
+            std::max(text->formX() + text->width(), shadow->formX() + shadow->width()) + kMargin + text->width() / 20;
+        const int bottom = std::max(text->formY() + text->height(), shadow->formY() + shadow->height()) + kMargin;
+        fillRect(pictureBuffer, left, top, right - left, bottom - top, rgb(c.r, c.g, c.b));
     }
 }
 

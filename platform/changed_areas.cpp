@@ -59,11 +59,10 @@ std::vector<ScreenRect> changedAreas(const Surface& before, const Surface& after
             else
                 areas.push_back({x, y, width, height});
         }
-        // Keep open only the areas that reach down to this row's bottom.
-        std::stable_partition(areas.begin() + std::ptrdiff_t(openFrom), areas.end(),
-                              [&](const ScreenRect& a) { return a.y + a.height != y + height; });
-        openFrom = std::size_t(std::count_if(areas.begin(), areas.end(),
-                                             [&](const ScreenRect& a) { return a.y + a.height != y + height; }));
+        // Keep open only the areas that reach down to this row's bottom: they go last.
+        const auto open = std::stable_partition(areas.begin() + std::ptrdiff_t(openFrom), areas.end(),
+                                                [&](const ScreenRect& a) { return a.y + a.height != y + height; });
+        openFrom = std::size_t(open - areas.begin());
     }
     return areas;
 }

@@ -85,10 +85,13 @@ void FrameScaler::draw(const Surface& frame, ScreenRect picture, ScaleFilter fil
 }
 
 void FrameScaler::drawNearest(const Surface& frame, ScreenRect picture, OutputPixels out, ScreenRect region) {
-    columns_.resize(std::size_t(region.width));
-    for (int i = 0; i < region.width; ++i)
-        columns_[std::size_t(i)] = nearestSource(region.x + i, picture.x, picture.width, frame.width);
+    // A whole factor enlarges rows directly; any other scale looks each column up.
     const int factor = picture.width % frame.width == 0 ? picture.width / frame.width : 0;
+    if (factor == 0) {
+        columns_.resize(std::size_t(region.width));
+        for (int i = 0; i < region.width; ++i)
+            columns_[std::size_t(i)] = nearestSource(region.x + i, picture.x, picture.width, frame.width);
+    }
     int drawnFrom = -1;
     std::uint32_t* previous = nullptr;
     for (int y = region.y; y < region.y + region.height; ++y) {
@@ -100,7 +103,7 @@ void FrameScaler::drawNearest(const Surface& frame, ScreenRect picture, OutputPi
             const Pixel* source = frame.pixels.data() + std::size_t(from) * std::size_t(frame.width);
             const int first = region.x - picture.x;
             if (factor == 1)
-                std::memcpy(row, source + columns_[0], std::size_t(region.width) * sizeof(std::uint32_t));
+                std::memcpy(row, source + first, std::size_t(region.width) * sizeof(std::uint32_t));
             else if (factor == 2)
                 enlargeRowTwice(source, first, region.width, row);
             else if (factor > 2)

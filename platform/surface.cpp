@@ -97,6 +97,12 @@ void copyRows(Surface& target, int dx, int dy, int w, int h, const Surface& sour
 
 }  // namespace
 
+void fillRect(Surface& target, int x, int y, int w, int h, Pixel colour) {
+    const int left = std::max(x, 0), top = std::max(y, 0);
+    const int right = std::min(x + w, target.width), bottom = std::min(y + h, target.height);
+    for (int row = top; row < bottom; ++row) std::fill_n(&target.at(left, row), std::max(right - left, 0), colour);
+}
+
 void rasterCopy(Surface& target, int dx, int dy, int w, int h, const Surface& source, RasterOp op) {
     switch (op) {
         case RasterOp::Copy: copyRows(target, dx, dy, w, h, source, CopyPixels{}); break;

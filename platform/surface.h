@@ -26,6 +26,9 @@ struct Surface {
     Pixel& at(int x, int y) { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
 };
 
+// Fills the w x h rectangle at (x, y) with one colour, clipped at the target's edges.
+void fillRect(Surface& target, int x, int y, int w, int h, Pixel colour);
+
 enum class RasterOp { Copy, And, Xor };
 
 // Copies the w x h rectangle that starts at the source's top-left corner to (dx, dy) of

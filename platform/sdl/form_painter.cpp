@@ -95,10 +95,7 @@ ScreenRect markNamePlate(const FormMark& mark, int textWidth, int textHeight, in
 }
 
 void fillRect(Surface& target, int x, int y, int w, int h, Color color) {
-    const int left = std::max(x, 0), top = std::max(y, 0);
-    const int right = std::min(x + w, target.width), bottom = std::min(y + h, target.height);
-    for (int row = top; row < bottom; ++row)
-        std::fill_n(&target.at(left, row), std::max(right - left, 0), toPixel(color));
+    fillRect(target, x, y, w, h, toPixel(color));
 }
 
 void paintForm(Form& form, const VideoLayer* video, Fonts& fonts, Surface& frame,
