@@ -15,11 +15,17 @@ namespace {
 enum class State { Closed, Silent, Open };
 State state = State::Closed;
 std::array<std::atomic<std::int32_t>, 2> finishedTags{};
+std::atomic<std::int32_t> musicFinishedTag{0};
 
 // Runs on the audio thread, or inside Mix_HaltChannel with the audio lock held.
 void channelFinished(int channel) {
     if (channel < 0 || channel >= int(finishedTags.size())) return;
     if (const std::int32_t tag = finishedTags[std::size_t(channel)].load()) pushAvEvent(tag);
+}
+
+// Runs on the audio thread, or inside Mix_HaltMusic with the audio lock held.
+void musicFinished() {
+    if (const std::int32_t tag = musicFinishedTag.load()) pushAvEvent(tag);
 }
 
 bool openMixer() {
@@ -31,6 +37,9 @@ bool openMixer() {
     Mix_AllocateChannels(2);
     Mix_ReserveChannels(2);
     Mix_ChannelFinished(&channelFinished);
+    Mix_HookMusicFinished(&musicFinished);
+    // Opening resets the music stream's own volume; it follows the master volume set before.
+    Mix_VolumeMusic(Mix_MasterVolume(-1));
     return true;
 }
 
@@ -57,12 +66,22 @@ void setFinishedTag(int channel, std::int32_t tag) {
     if (channel >= 0 && channel < int(finishedTags.size())) finishedTags[std::size_t(channel)].store(tag);
 }
 
+void setMusicFinishedTag(std::int32_t tag) { musicFinishedTag.store(tag); }
+
+void dropMusicFinishedTag(std::int32_t tag) {
+    std::int32_t expected = tag;
+    musicFinishedTag.compare_exchange_strong(expected, 0);
+}
+
 void shutdown() {
     if (state == State::Closed) return;
     if (state == State::Open) {
         for (auto& tag : finishedTags) tag.store(0);
+        musicFinishedTag.store(0);
         Mix_HaltChannel(-1);
+        Mix_HaltMusic();
         Mix_ChannelFinished(nullptr);
+        Mix_HookMusicFinished(nullptr);
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }

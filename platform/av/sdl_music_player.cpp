@@ -4,12 +4,12 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <fstream>
-#include <system_error>
+#include <utility>
 
 #include "platform/av/audio_device.h"
 #include "platform/av/av_events.h"
 #include "platform/av/av_log.h"
+#include "platform/av/byte_source_io.h"
 #include "platform/av/wav_header.h"
 
 namespace kol {
@@ -18,22 +18,6 @@ namespace {
 // Larger or longer files are not music tracks; refuse them before decoding.
 constexpr std::uintmax_t kMaxTrackBytes = std::uintmax_t(128) << 20;
 constexpr std::int32_t kMaxTrackMs = 15 * 60 * 1000;
-
-std::optional<std::vector<std::uint8_t>> readTrackFile(const std::filesystem::path& file, std::string& error) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(file, ec);
-    if (ec || size > kMaxTrackBytes) {
-        error = ec ? ec.message() : "file too large";
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> bytes(size);
-    std::ifstream in(file, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size))) {
-        error = "cannot read the file";
-        return std::nullopt;
-    }
-    return bytes;
-}
 
 std::vector<SdlMusicPlayer*>& livePlayers() {
     static std::vector<SdlMusicPlayer*> players;
@@ -49,12 +33,6 @@ std::int32_t nextTag() {
 Uint32 silentTrackEnded(Uint32 /*interval*/, void* tag) {
     pushAvEvent(std::int32_t(reinterpret_cast<std::intptr_t>(tag)));
     return 0;
-}
-
-std::int32_t pcmLengthMs(Uint32 bytes, const SDL_AudioSpec& pcm) {
-    const Uint32 frameBytes = Uint32(SDL_AUDIO_BITSIZE(pcm.format) / 8) * pcm.channels;
-    if (frameBytes == 0 || pcm.freq <= 0) return 0;
-    return std::int32_t(std::uint64_t(bytes / frameBytes) * 1000 / std::uint64_t(pcm.freq));
 }
 
 }  // namespace
@@ -84,42 +62,44 @@ void SdlMusicPlayer::open() {
 }
 
 bool SdlMusicPlayer::loadTrack(const std::filesystem::path& file, std::string& error) {
-    auto bytes = readTrackFile(file, error);
-    if (!bytes || !prepareWavForDecoder(*bytes, kMaxTrackMs, error)) return false;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
-    const auto length = rw ? (audio::active() ? loadChunk(rw) : measureSilently(rw)) : std::nullopt;
-    if (!length) {
+    auto bytes = openFileSource(file, kMaxTrackBytes, error);
+    auto track = bytes ? playableTrack(std::move(*bytes), kMaxTrackMs, error) : std::nullopt;
+    if (!track) return false;
+    if (!(audio::active() ? loadForMixer(track->source) : decodesSilently(track->source))) {
         error = SDL_GetError();
         return false;
     }
-    lengthMs_ = *length;
+    lengthMs_ = track->lengthMs;
     return true;
 }
 
-std::optional<std::int32_t> SdlMusicPlayer::loadChunk(SDL_RWops* rw) {
-    chunk_ = Mix_LoadWAV_RW(rw, 1);
-    if (!chunk_) return std::nullopt;
-    SDL_AudioSpec pcm{};
-    int channels = 0;
-    Mix_QuerySpec(&pcm.freq, &pcm.format, &channels);
-    pcm.channels = Uint8(channels);
-    return pcmLengthMs(chunk_->alen, pcm);
+// Streamed from disk while it plays. SDL's streaming reader knows no ADPCM; those tracks, a
+// quarter the size of plain samples, are decoded whole onto the music channel.
+bool SdlMusicPlayer::loadForMixer(const ByteSource& track) {
+    music_ = Mix_LoadMUSType_RW(rwFromSource(track), MUS_WAV, 1);
+    if (!music_) chunk_ = Mix_LoadWAV_RW(rwFromSource(track), 1);
+    return music_ || chunk_;
 }
 
-// No device: decode once with the same decoder, only to know that the file is good and how long it plays.
-std::optional<std::int32_t> SdlMusicPlayer::measureSilently(SDL_RWops* rw) {
+// No device: decode once with the same decoder, only to know that the file is good.
+bool SdlMusicPlayer::decodesSilently(const ByteSource& track) {
     SDL_AudioSpec pcm{};
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &pcm, &buffer, &bytes)) return std::nullopt;
+    if (!SDL_LoadWAV_RW(rwFromSource(track), 1, &pcm, &buffer, &bytes)) return false;
     SDL_FreeWAV(buffer);
-    return pcmLengthMs(bytes, pcm);
+    return true;
 }
 
 void SdlMusicPlayer::play() {
     if (!open_ || playingTag_ != 0) return;
     const std::int32_t tag = nextTag();
-    if (chunk_) {
+    if (music_) {
+        audio::setMusicFinishedTag(0);
+        Mix_HaltMusic();
+        audio::setMusicFinishedTag(tag);
+        if (Mix_PlayMusic(music_, 0) < 0) return;
+    } else if (chunk_) {
         audio::setFinishedTag(audio::kMusicChannel, 0);
         Mix_HaltChannel(audio::kMusicChannel);
         audio::setFinishedTag(audio::kMusicChannel, tag);
@@ -135,7 +115,9 @@ void SdlMusicPlayer::play() {
 
 void SdlMusicPlayer::stop() {
     if (playingTag_ == 0) return;
-    if (chunk_) {
+    if (music_) {
+        Mix_HaltMusic();  // the music's finished hook posts the report
+    } else if (chunk_) {
         Mix_HaltChannel(audio::kMusicChannel);  // the channel's finished hook posts the report
     } else if (SDL_RemoveTimer(silentTimer_)) {
         pushAvEvent(playingTag_);
@@ -146,14 +128,19 @@ void SdlMusicPlayer::stop() {
 
 void SdlMusicPlayer::close() {
     awaited_.clear();
-    playingTag_ = 0;
     if (silentTimer_ != 0) SDL_RemoveTimer(silentTimer_);
     silentTimer_ = 0;
+    if (music_) {
+        audio::dropMusicFinishedTag(playingTag_);
+        Mix_FreeMusic(music_);  // halts it if it still plays
+        music_ = nullptr;
+    }
     if (chunk_) {
         audio::setFinishedTag(audio::kMusicChannel, 0);
         Mix_FreeChunk(chunk_);  // halts the channel if it still plays
         chunk_ = nullptr;
     }
+    playingTag_ = 0;
     open_ = false;
     lengthMs_ = 0;
 }

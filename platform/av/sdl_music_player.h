@@ -1,6 +1,6 @@
 #pragma once
-// The music player of the real game: WAV tracks decoded by SDL's own WAV decoder and played
-// on the mixer's music channel. Without a sound device a track plays silently: its done
+// The music player of the real game: WAV tracks read by SDL_mixer from disk as they play
+// (ADPCM ones decoded whole by SDL's WAV decoder onto the mixer's music channel). Without a sound device a track plays silently: its done
 // report still comes after the track's length, so a chain of tracks keeps its rhythm.
 //
 // open() loads the file set by setFileName (a missing or broken file means no music and one
@@ -15,11 +15,13 @@
 
 #include "platform/av/av_log.h"
 #include "platform/av/media_resolver.h"
+#include "platform/av/wav_header.h"
 #include "platform/media_reporter.h"
 #include "platform/platform.h"
 
 struct Mix_Chunk;
-struct SDL_RWops;
+struct _Mix_Music;
+typedef struct _Mix_Music Mix_Music;
 
 namespace kol {
 
@@ -47,14 +49,15 @@ public:
 
 private:
     bool loadTrack(const std::filesystem::path& file, std::string& error);
-    std::optional<std::int32_t> loadChunk(SDL_RWops* rw);
-    std::optional<std::int32_t> measureSilently(SDL_RWops* rw);
+    bool loadForMixer(const ByteSource& track);
+    static bool decodesSilently(const ByteSource& track);
 
     MediaResolver resolve_;
     MediaReporter report_;
     std::string name_;
     bool open_ = false;
-    Mix_Chunk* chunk_ = nullptr;  // null when playing silently
+    Mix_Music* music_ = nullptr;  // the track streamed, or
+    Mix_Chunk* chunk_ = nullptr;  // decoded whole; both null when playing silently
     std::int32_t lengthMs_ = 0;
     std::int32_t playingTag_ = 0;          // the play under way; 0 = none
     std::vector<std::int32_t> awaited_;    // plays whose done report is still to come

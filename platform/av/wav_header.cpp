@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace kol {
 namespace {
@@ -74,17 +75,6 @@ bool forEachChunk(const ByteSource& src, std::uint64_t end, Visit visit) {
         pos += 8 + std::uint64_t(size) + (size & 1u);
     }
     return true;
-}
-
-ByteSource spanSource(std::span<const std::uint8_t> bytes) {
-    ByteSource src;
-    src.size = bytes.size();
-    src.read = [bytes](std::uint64_t offset, void* dst, std::size_t n) {
-        if (offset > bytes.size() || n > bytes.size() - offset) return false;
-        std::memcpy(dst, bytes.data() + offset, n);
-        return true;
-    };
-    return src;
 }
 
 bool readChunks(const ByteSource& src, Chunks& out) {
@@ -173,21 +163,76 @@ std::optional<std::int32_t> wavLengthMs(const ByteSource& source) {
 
 std::optional<std::int32_t> wavLengthMs(std::span<const std::uint8_t> bytes) { return wavLengthMs(spanSource(bytes)); }
 
-bool prepareWavForDecoder(std::span<std::uint8_t> bytes, std::int32_t maxMs, std::string& error) {
-    const std::uint64_t size = bytes.size();
-    if (size < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
-        error = "not a WAV file";
-        return false;
-    }
-    if (le32(bytes.data() + 4) > size - 8) putLe32(bytes.data() + 4, size - 8);
-    forEachChunk(spanSource(bytes), size, [&](std::uint64_t body, const std::uint8_t*, std::uint32_t declared) {
-        if (declared > size - body) putLe32(bytes.data() + body - 4, size - body);
+ByteSource spanSource(std::span<const std::uint8_t> bytes) {
+    ByteSource src;
+    src.size = bytes.size();
+    src.read = [bytes](std::uint64_t offset, void* dst, std::size_t n) {
+        if (offset > bytes.size() || n > bytes.size() - offset) return false;
+        std::memcpy(dst, bytes.data() + offset, n);
+        return true;
+    };
+    return src;
+}
+
+namespace {
+
+// A little-endian 32-bit size read in place of the file's own at `offset`.
+struct SizeFix {
+    std::uint64_t offset = 0;
+    std::uint32_t value = 0;
+};
+
+// The RIFF size and every chunk size that runs past the end of the file, each cut to what is
+// there; nothing when the source is not a RIFF/WAVE file.
+std::optional<std::vector<SizeFix>> sizeFixes(const ByteSource& source) {
+    std::array<std::uint8_t, 12> riff{};
+    const std::uint64_t size = source.size;
+    if (!source.read || size < riff.size() || !source.read(0, riff.data(), riff.size())) return std::nullopt;
+    if (std::memcmp(riff.data(), "RIFF", 4) != 0 || std::memcmp(riff.data() + 8, "WAVE", 4) != 0) return std::nullopt;
+    std::vector<SizeFix> fixes;
+    if (le32(riff.data() + 4) > size - 8) fixes.push_back({4, std::uint32_t(std::min<std::uint64_t>(size - 8, UINT32_MAX))});
+    forEachChunk(source, size, [&](std::uint64_t body, const std::uint8_t*, std::uint32_t declared) {
+        if (declared > size - body) fixes.push_back({body - 4, std::uint32_t(size - body)});
         return true;
     });
-    const auto ms = wavLengthMs(std::span<const std::uint8_t>(bytes));
+    return fixes;
+}
+
+ByteSource withSizeFixes(ByteSource source, std::vector<SizeFix> fixes) {
+    if (fixes.empty()) return source;
+    ByteSource fixed;
+    fixed.size = source.size;
+    fixed.read = [source = std::move(source), fixes = std::move(fixes)](std::uint64_t offset, void* dst, std::size_t n) {
+        if (!source.read(offset, dst, n)) return false;
+        auto* out = static_cast<std::uint8_t*>(dst);
+        for (const auto& fix : fixes) {
+            std::array<std::uint8_t, 4> value{};
+            putLe32(value.data(), fix.value);
+            for (std::uint64_t i = 0; i < value.size(); ++i) {
+                const std::uint64_t at = fix.offset + i;
+                if (at >= offset && at - offset < n) out[at - offset] = value[i];
+            }
+        }
+        return true;
+    };
+    return fixed;
+}
+
+}  // namespace
+
+std::optional<PlayableTrack> playableTrack(ByteSource raw, std::int32_t maxMs, std::string& error) {
+    auto fixes = sizeFixes(raw);
+    if (!fixes) {
+        error = "not a WAV file";
+        return std::nullopt;
+    }
+    PlayableTrack track{withSizeFixes(std::move(raw), std::move(*fixes))};
+    const auto ms = wavLengthMs(track.source);
     if (!ms) error = "not a WAV file we can play";
     else if (*ms > maxMs) error = "longer than " + std::to_string(maxMs / 60000) + " minutes";
-    return ms && *ms <= maxMs;
+    if (!ms || *ms > maxMs) return std::nullopt;
+    track.lengthMs = *ms;
+    return track;
 }
 
 }  // namespace kol

@@ -1,5 +1,6 @@
 #pragma once
-// The length of a RIFF/WAVE track read from its header, without decoding the samples.
+// The length of a RIFF/WAVE track read from its header, without decoding the samples, and
+// the track as a decoder may safely read it.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -22,9 +23,18 @@ struct ByteSource {
 std::optional<std::int32_t> wavLengthMs(const ByteSource& source);
 std::optional<std::int32_t> wavLengthMs(std::span<const std::uint8_t> bytes);
 
-// Readies a WAV file's bytes for a decoder that trusts the sizes it is given: every chunk
-// size that runs past the end of the file is cut to what is there. The result must also be
-// a WAV we can measure and no longer than `maxMs`; otherwise false with `error` set.
-bool prepareWavForDecoder(std::span<std::uint8_t> bytes, std::int32_t maxMs, std::string& error);
+// The bytes of a buffer that outlives the source.
+ByteSource spanSource(std::span<const std::uint8_t> bytes);
+
+// A track as a decoder that trusts the sizes it is given may read it: the RIFF size and
+// every chunk size that runs past the end of the file read as cut to what is there.
+struct PlayableTrack {
+    ByteSource source;
+    std::int32_t lengthMs = 0;
+};
+
+// `raw` as a playable track if it is a WAV we can measure, no longer than `maxMs`;
+// otherwise nothing, with `error` set.
+std::optional<PlayableTrack> playableTrack(ByteSource raw, std::int32_t maxMs, std::string& error);
 
 }  // namespace kol

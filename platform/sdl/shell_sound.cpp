@@ -6,14 +6,24 @@
 
 namespace kol::shell_sound {
 
-void setVolume(int mixerVolume) { Mix_MasterVolume(mixerVolume); }
+// The master volume scales the channels (clips, music decoded whole); the streamed music has
+// its own.
+void setVolume(int mixerVolume) {
+    Mix_MasterVolume(mixerVolume);
+    Mix_VolumeMusic(mixerVolume);
+}
 
 int volume() { return Mix_MasterVolume(-1); }
 
 void setPaused(bool paused) {
     if (!audio::active()) return;
-    if (paused) Mix_Pause(-1);
-    else Mix_Resume(-1);
+    if (paused) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
 }
 
 }  // namespace kol::shell_sound

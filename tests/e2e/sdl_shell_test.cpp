@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/av/audio_device.h"
 #include "platform/sdl/sdl_platform.h"
 #include "tests/e2e/sdl_test_events.h"
 #include "platform/sdl/shell_keys.h"
@@ -113,6 +115,10 @@ TEST_F(SdlShellTest, SoundKeysChangeTheMixerAndTheSettingsAndNeverReachTheGame) 
     form_->onKeyDown = [&](int code, int) { gameKeys.push_back(code); };
     form_->show();
     EXPECT_EQ(shell_sound::volume(), 90) << "70 % from the start";
+    // The device opens with the first music, after the shell set the volume; the streamed
+    // music, which has a volume of its own, follows it as the channels do.
+    ASSERT_TRUE(audio::ensureOpen());
+    EXPECT_EQ(Mix_VolumeMusic(-1), 90);
 
     push(key(SDL_KEYDOWN, SDLK_m));
     push(key(SDL_KEYUP, SDLK_m));
@@ -128,6 +134,7 @@ TEST_F(SdlShellTest, SoundKeysChangeTheMixerAndTheSettingsAndNeverReachTheGame) 
     EXPECT_EQ(changes_.back().volume, 60);
     EXPECT_EQ(platform_->shellSettings().volume, 60);
     EXPECT_EQ(shell_sound::volume(), 77);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 77);
 
     push(key(SDL_KEYDOWN, SDLK_n));
     platform_->doEvents();
@@ -167,6 +174,7 @@ TEST_F(SdlShellTest, TheGamesClockStandsStillWhileTheWindowIsInTheBackground) {
         SCOPED_TRACE(c.pauseWhenInactive);
         now_ = 1000;
         start(c.pauseWhenInactive);
+        ASSERT_TRUE(audio::ensureOpen());
         int ticks = 0;
         Timer walk(*platform_, "walk", 100, true);
         walk.onTick = [&] { ++ticks; };
@@ -177,6 +185,7 @@ TEST_F(SdlShellTest, TheGamesClockStandsStillWhileTheWindowIsInTheBackground) {
         platform_->doEvents();
         EXPECT_EQ(platform_->nowMs(), 1050);
         EXPECT_EQ(ticks, 0);
+        EXPECT_EQ(Mix_PausedMusic(), c.pauseWhenInactive ? 1 : 0) << "the music stream with the clock";
 
         now_ = 61050;  // a minute elsewhere
         waits_.clear();
@@ -197,6 +206,7 @@ TEST_F(SdlShellTest, TheGamesClockStandsStillWhileTheWindowIsInTheBackground) {
         now_ += 100;
         platform_->doEvents();
         EXPECT_EQ(platform_->nowMs(), c.gameTimeAfter);
+        EXPECT_EQ(Mix_PausedMusic(), 0);
         if (c.pauseWhenInactive) {
             EXPECT_EQ(ticks, ticksBack + 1) << "the walk goes on from where it stopped";
         }

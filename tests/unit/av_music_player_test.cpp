@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <cstdlib>
 
@@ -30,10 +31,11 @@ void settle() { pumpUntil([] { return false; }, 150); }
 struct Track {
     const char* name;
     const char* encoding;
+    bool streamed;  // read from disk while it plays; ADPCM is decoded whole onto the music channel
 };
-const Track kTracks[] = {{"music_pcm8.wav", "-b 8 -e unsigned-integer"},
-                         {"music_pcm16.wav", "-b 16 -e signed-integer"},
-                         {"music_ima.wav", "-e ima-adpcm"}};
+const Track kTracks[] = {{"music_pcm8.wav", "-b 8 -e unsigned-integer", true},
+                         {"music_pcm16.wav", "-b 16 -e signed-integer", true},
+                         {"music_ima.wav", "-e ima-adpcm", false}};
 
 class SdlMusicPlayerTest : public testing::Test {
 protected:
@@ -71,6 +73,8 @@ TEST_F(SdlMusicPlayerTest, EveryEncodingPlaysToItsEndAndReportsOnce) {
         done = 0;
         openAndPlay(t.name);
         EXPECT_NEAR(player.trackLengthMs(), 300, 2);
+        EXPECT_EQ(Mix_PlayingMusic(), t.streamed ? 1 : 0);
+        EXPECT_EQ(Mix_Playing(audio::kMusicChannel), t.streamed ? 0 : 1);
         pumpUntil([&] { return done > 0; });
         settle();
         EXPECT_EQ(done, 1);
@@ -150,6 +154,19 @@ TEST_F(SdlMusicPlayerTest, BrokenFilesMeanNoMusicAndOneLineEach) {
     }
     settle();
     EXPECT_EQ(done, 0);
+}
+
+// A copy cut off halfway still says in its header that it holds the whole track; it plays
+// what is there, streamed, and ends.
+TEST_F(SdlMusicPlayerTest, ATrackCutShortPlaysWhatItHoldsAndEnds) {
+    const auto good = test::readBytes(test::mediaCacheDir() / "music_pcm16.wav");
+    test::writeBytes("music_cut.wav", {good.begin(), good.begin() + std::ptrdiff_t(good.size() / 2)});
+    openAndPlay("music_cut.wav");
+    EXPECT_NEAR(player.trackLengthMs(), 150, 5);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    pumpUntil([&] { return done > 0; });
+    settle();
+    EXPECT_EQ(done, 1);
 }
 
 TEST_F(SdlMusicPlayerTest, WithoutASoundDeviceTracksStillEndOnTime) {

@@ -172,18 +172,32 @@ TEST(WavFile, UnreadableFilesHaveNoLength) {
 namespace kol {
 namespace {
 
-std::uint32_t declaredSizeAt(const std::vector<std::uint8_t>& b, std::size_t at) {
-    return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 | std::uint32_t(b[at + 3]) << 24;
+std::uint32_t declaredSizeAt(const ByteSource& source, std::uint64_t at) {
+    std::uint8_t b[4] = {};
+    EXPECT_TRUE(source.read(at, b, 4));
+    return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24;
 }
 
-TEST(WavForDecoder, SizesPastTheEndAreCutToTheFile) {
+TEST(WavForDecoder, SizesPastTheEndReadAsCutToTheFileWhichStaysAsItWas) {
     // RIFF header, a 16-byte fmt chunk, a data chunk that claims a megabyte but holds 8000 bytes.
-    auto bytes = dataLongerThanFile();
+    const auto bytes = dataLongerThanFile();
+    const auto original = bytes;
+    const std::uint64_t dataSizeAt = 12 + 8 + 16 + 4;
     std::string error;
-    ASSERT_TRUE(prepareWavForDecoder(bytes, 60000, error)) << error;
-    EXPECT_EQ(declaredSizeAt(bytes, 4), bytes.size() - 8);
-    EXPECT_EQ(declaredSizeAt(bytes, 12 + 8 + 16 + 4), 8000u);
-    EXPECT_EQ(wavLengthMs(std::span(bytes)), 500);
+    const auto track = playableTrack(spanSource(bytes), 60000, error);
+    ASSERT_TRUE(track) << error;
+    EXPECT_EQ(declaredSizeAt(track->source, 4), bytes.size() - 8);
+    EXPECT_EQ(declaredSizeAt(track->source, dataSizeAt), 8000u);
+    EXPECT_EQ(track->lengthMs, 500);
+    EXPECT_EQ(wavLengthMs(track->source), 500);
+    EXPECT_EQ(bytes, original);
+
+    // A read that covers part of a mended size gets the mended bytes there, the file's elsewhere.
+    std::uint8_t middle[6] = {};
+    ASSERT_TRUE(track->source.read(dataSizeAt - 2, middle, sizeof middle));
+    EXPECT_EQ(middle[0], bytes[dataSizeAt - 2]);
+    EXPECT_EQ(middle[1], bytes[dataSizeAt - 1]);
+    EXPECT_EQ(middle[2] | middle[3] << 8 | middle[4] << 16 | middle[5] << 24, 8000);
 }
 
 TEST(WavForDecoder, RefusesWhatTheProbeRefusesAndOverlongTracks) {
@@ -193,15 +207,16 @@ TEST(WavForDecoder, RefusesWhatTheProbeRefusesAndOverlongTracks) {
         std::int32_t maxMs;
         bool ok;
     };
-    Case cases[] = {
+    const Case cases[] = {
         {"fits", wav({}, 16000), 1000, true},
         {"too_long", wav({}, 16000), 999, false},
         {"garbage", std::vector<std::uint8_t>(100, 7), 1000, false},
+        {"empty", {}, 1000, false},
         {"zero_rate", wav({1, 1, 0, 2, 16, {}}, 100), 1000, false},
     };
-    for (auto& c : cases) {
+    for (const auto& c : cases) {
         std::string error;
-        EXPECT_EQ(prepareWavForDecoder(c.bytes, c.maxMs, error), c.ok) << c.name;
+        EXPECT_EQ(playableTrack(spanSource(c.bytes), c.maxMs, error).has_value(), c.ok) << c.name;
         EXPECT_EQ(error.empty(), c.ok) << c.name;
     }
 }
