@@ -85,17 +85,19 @@ idle_cpu_fullscreen_4k() { IDLE_SCREEN=3840x2160x24 idle_cpu --fullscreen; }
 # The whole story full screen at 4K: the game's picture three times its size (the largest
 # whole factor, so that the story's checks still see the game's own pixels), under openbox (the
 # story's helpers start it for a fullscreen run: fullscreen is the window manager's job); the
-# program runs under /usr/bin/time for its maximum resident set.
+# program runs under /usr/bin/time for its maximum resident set, and under bench/peak_memory.sh
+# for what that set is made of.
 story_peak_memory_4k() {
   local scratch started
   scratch=$(mktemp -d)
   started=$SECONDS
   if STORY_SCREEN=3840x2160x24 STORY_ARGS="--fullscreen --scale=integer" STORY_ZOOM=3 \
-    STORY_WRAPPER="/usr/bin/time -f %M -o $scratch/max-rss" \
+    STORY_WRAPPER="/usr/bin/time -f %M -o $scratch/max-rss $ROOT/bench/peak_memory.sh $scratch/parts" \
     "$ROOT/tests/e2e/test_story.sh" "$GAME_DIR" "$scratch" >"$scratch/story.log" 2>&1; then
     tail -n 1 "$scratch/max-rss" | awk -v s="$((SECONDS - started))" '{
       printf "the whole story, full screen at 3840 × 2160 (--fullscreen --scale=integer), played in %d s\n", s
       printf "peak memory (max RSS): %d KiB = %.1f MB (goal ≤ 100 MB)\n", $1, $1 * 1024 / 1e6 }'
+    awk '{ printf "the largest sample, %.1f MB: the process'"'"'s own pages %.1f MB, the program'"'"'s and libraries'"'"' files %.1f MB, shared memory (the window'"'"'s image) %.1f MB\n", $2 * 1024 / 1e6, $4 * 1024 / 1e6, $6 * 1024 / 1e6, $8 * 1024 / 1e6 }' "$scratch/parts"
   else
     echo "not measured: the story did not play through"
     tail -n 5 "$scratch/story.log"

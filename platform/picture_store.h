@@ -21,8 +21,9 @@ namespace kol {
 class PictureStore {
 public:
     // Decoded pixels kept by default: what one room uses over and over fits (its figures'
-    // frames, the hero's walk, the panel's icons); backgrounds are read once per visit.
-    static constexpr std::size_t kCacheBytes = std::size_t(24) << 20;
+    // frames, the hero's walk one way, the panel's icons); backgrounds are read once per
+    // visit. A picture read again costs well under a millisecond; the memory is the scarcer.
+    static constexpr std::size_t kCacheBytes = std::size_t(12) << 20;
 
     PictureStore(MediaIndex& index, MediaReporter report, std::size_t cacheBytes = kCacheBytes);
 
