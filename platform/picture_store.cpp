@@ -1,5 +1,8 @@
 #include "platform/picture_store.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/bmp_decoder.h"
 #include "platform/utf8.h"
 
@@ -11,22 +14,32 @@ namespace {
 
 std::size_t bytesOf(const Surface& picture) { return picture.pixels.size() * sizeof(Pixel); }
 
+bool onlyCached(const std::shared_ptr<const Surface>& kept) { return kept && kept.use_count() == 1; }
+
 }  // namespace
 
 PictureStore::PictureStore(MediaIndex& index, MediaReporter report, std::size_t cacheBytes)
     : index_(index), report_(std::move(report)), cacheBytes_(cacheBytes) {}
 
 bool PictureStore::load(Surface& target, const std::string& relativePath) {
-    const std::shared_ptr<const Surface> picture = share(relativePath);
+    std::shared_ptr<const Surface> picture = find(relativePath);
     if (!picture) {
         target.clear();
         return false;
     }
     target = *picture;
+    picture.reset();  // a copy was taken: only the cache holds the picture now
+    releaseLeastRecentlyUsedUntilWithinBound();
     return true;
 }
 
 std::shared_ptr<const Surface> PictureStore::share(const std::string& relativePath) {
+    std::shared_ptr<const Surface> picture = find(relativePath);
+    if (picture) releaseLeastRecentlyUsedUntilWithinBound();  // the caller's hold counts
+    return picture;
+}
+
+std::shared_ptr<const Surface> PictureStore::find(const std::string& relativePath) {
     const fs::path file = index_.resolve(relativePath);
     if (file.empty()) {
         fail(relativePath, MediaIndex::split(relativePath) ? kMediaFileMissing : "kelvoton polku");
@@ -47,7 +60,7 @@ std::shared_ptr<const Surface> PictureStore::picture(const fs::path& file, std::
         !timeError && !sizeError && entry.read && entry.modified == modified && entry.size == size;
     std::shared_ptr<const Surface> found = unchanged ? entry.seen.lock() : nullptr;
     if (!found && !(unchanged && !entry.reason.empty())) {
-        release(entry);
+        entry.kept.reset();
         entry.modified = modified;
         entry.size = size;
         entry.read = true;
@@ -64,23 +77,32 @@ std::shared_ptr<const Surface> PictureStore::picture(const fs::path& file, std::
 void PictureStore::keep(Entry& entry, std::shared_ptr<const Surface> picture) {
     entry.lastUse = ++uses_;
     if (entry.kept || bytesOf(*picture) > cacheBytes_) return;
-    cachedBytes_ += bytesOf(*picture);
     entry.kept = std::move(picture);
-    while (cachedBytes_ > cacheBytes_) releaseLeastRecentlyUsed();
 }
 
-void PictureStore::release(Entry& entry) {
-    if (!entry.kept) return;
-    cachedBytes_ -= bytesOf(*entry.kept);
-    entry.kept.reset();
-}
-
-void PictureStore::releaseLeastRecentlyUsed() {
-    Entry* oldest = nullptr;
-    for (auto& [file, entry] : entries_) {
-        if (entry.kept && (!oldest || entry.lastUse < oldest->lastUse)) oldest = &entry;
+std::size_t PictureStore::cachedBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [file, entry] : entries_) {
+        if (onlyCached(entry.kept)) bytes += bytesOf(*entry.kept);
     }
-    if (oldest) release(*oldest);
+    return bytes;
+}
+
+void PictureStore::releaseLeastRecentlyUsedUntilWithinBound() {
+    std::vector<Entry*> kept;
+    std::size_t bytes = 0;
+    for (auto& [file, entry] : entries_) {
+        if (!onlyCached(entry.kept)) continue;
+        kept.push_back(&entry);
+        bytes += bytesOf(*entry.kept);
+    }
+    if (bytes <= cacheBytes_) return;
+    std::sort(kept.begin(), kept.end(), [](const Entry* a, const Entry* b) { return a->lastUse < b->lastUse; });
+    for (Entry* oldest : kept) {
+        if (bytes <= cacheBytes_) break;
+        bytes -= bytesOf(*oldest->kept);
+        oldest->kept.reset();
+    }
 }
 
 void PictureStore::fail(const std::string& relativePath, const std::string& reason) {

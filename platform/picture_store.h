@@ -3,8 +3,10 @@
 // real file, its modification time and size, so a changed file is read again) and reports
 // every failure with the file's path.
 //
-// The cache is bounded: the least recently used pictures leave it first. A picture that left
-// it but is still held elsewhere (a shared one) is handed out again rather than decoded twice.
+// The cache is bounded: the least recently used pictures leave it first. Only pictures that
+// nobody else holds count against the bound (one still held costs nothing to keep), so shared
+// pictures in use, the panel's icons, never push out a room's figure frames. A picture that
+// left the cache but is still held elsewhere is handed out again rather than decoded twice.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -32,8 +34,9 @@ public:
     // The decoded picture itself, without a copy; null on failure (reported as by load).
     std::shared_ptr<const Surface> share(const std::string& relativePath);
 
-    // Decoded pixels the cache holds now; never more than its bound.
-    std::size_t cachedBytes() const { return cachedBytes_; }
+    // Decoded pixels that only the cache holds now: within its bound after each load, and
+    // after each share while the picture shared is held.
+    std::size_t cachedBytes() const;
 
 private:
     struct Entry {
@@ -45,17 +48,16 @@ private:
         std::weak_ptr<const Surface> seen;    // the decoded picture, while anyone holds it
         std::uint64_t lastUse = 0;
     };
+    std::shared_ptr<const Surface> find(const std::string& relativePath);
     std::shared_ptr<const Surface> picture(const std::filesystem::path& file, std::string& reason);
     void keep(Entry& entry, std::shared_ptr<const Surface> picture);
-    void release(Entry& entry);
-    void releaseLeastRecentlyUsed();
+    void releaseLeastRecentlyUsedUntilWithinBound();
     void fail(const std::string& relativePath, const std::string& reason);
 
     MediaIndex& index_;
     MediaReporter report_;
     std::size_t cacheBytes_;
     std::map<std::filesystem::path, Entry> entries_;
-    std::size_t cachedBytes_ = 0;
     std::uint64_t uses_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -89,6 +90,11 @@ protected:
         platform_.reset();
     }
     static void push(SDL_Event event) { pushEvent(event); }
+    // A sound device whatever the machine has: SDL's dummy driver plays into nothing.
+    static bool openDummySound() {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        return audio::ensureOpen();
+    }
     static SDL_Event key(Uint32 type, SDL_Keycode sym) {
         SDL_Event e{};
         e.key = keyEvent(type, sym);
@@ -117,7 +123,7 @@ TEST_F(SdlShellTest, SoundKeysChangeTheMixerAndTheSettingsAndNeverReachTheGame) 
     EXPECT_EQ(shell_sound::volume(), 90) << "70 % from the start";
     // The device opens with the first music, after the shell set the volume; the streamed
     // music, which has a volume of its own, follows it as the channels do.
-    ASSERT_TRUE(audio::ensureOpen());
+    ASSERT_TRUE(openDummySound());
     EXPECT_EQ(Mix_VolumeMusic(-1), 90);
 
     push(key(SDL_KEYDOWN, SDLK_m));
@@ -174,7 +180,7 @@ TEST_F(SdlShellTest, TheGamesClockStandsStillWhileTheWindowIsInTheBackground) {
         SCOPED_TRACE(c.pauseWhenInactive);
         now_ = 1000;
         start(c.pauseWhenInactive);
-        ASSERT_TRUE(audio::ensureOpen());
+        ASSERT_TRUE(openDummySound());
         int ticks = 0;
         Timer walk(*platform_, "walk", 100, true);
         walk.onTick = [&] { ++ticks; };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,29 @@ TEST_F(PictureCacheTest, APictureStillHeldElsewhereIsHandedOutAgainNotDecodedTwi
     rewriteUnnoticed("held.bmp", 0x222222);
     EXPECT_EQ(store.share("held.bmp"), held);
     EXPECT_LE(store.cachedBytes(), bound);
+}
+
+// The panel's icons are held while it is open: however many, they leave the room's frames,
+// which only the cache keeps, where they are.
+TEST_F(PictureCacheTest, PicturesHeldElsewhereDoNotPushOutThoseOnlyTheCacheKeeps) {
+    PictureStore store = makeStore(kPictureBytes);
+    write("frame.bmp", 0x111111);
+    for (const char* name : {"icon1.bmp", "icon2.bmp", "icon3.bmp"}) write(name, 0x555555);
+    colourOf(store, "frame.bmp");
+    std::vector<std::shared_ptr<const Surface>> icons;
+    for (int frame = 0; frame < 2; ++frame) {
+        for (const char* name : {"icon1.bmp", "icon2.bmp", "icon3.bmp"}) icons.push_back(store.share(name));
+    }
+    EXPECT_EQ(store.cachedBytes(), kPictureBytes);
+
+    rewriteUnnoticed("frame.bmp", 0x222222);
+    EXPECT_EQ(colourOf(store, "frame.bmp"), 0x111111u) << "kept, not read again";
+
+    // Let go of, the icons count again: the cache is back within its bound at the next picture.
+    icons.clear();
+    write("next.bmp", 0x666666);
+    colourOf(store, "next.bmp");
+    EXPECT_EQ(store.cachedBytes(), kPictureBytes);
 }
 
 TEST_F(PictureCacheTest, APictureLargerThanTheWholeCacheIsNotKeptAndEvictsNothing) {
