@@ -30,6 +30,15 @@ std::int32_t nextTag() {
     return last;
 }
 
+// One music at a time, streamed or whole: a track that starts cuts the one before it, which
+// then reports nothing.
+void cutPlayingMusic() {
+    audio::setMusicFinishedTag(0);
+    Mix_HaltMusic();
+    audio::setFinishedTag(audio::kMusicChannel, 0);
+    Mix_HaltChannel(audio::kMusicChannel);
+}
+
 Uint32 silentTrackEnded(Uint32 /*interval*/, void* tag) {
     pushAvEvent(std::int32_t(reinterpret_cast<std::intptr_t>(tag)));
     return 0;
@@ -94,14 +103,11 @@ bool SdlMusicPlayer::decodesSilently(const ByteSource& track) {
 void SdlMusicPlayer::play() {
     if (!open_ || playingTag_ != 0) return;
     const std::int32_t tag = nextTag();
+    if (music_ || chunk_) cutPlayingMusic();
     if (music_) {
-        audio::setMusicFinishedTag(0);
-        Mix_HaltMusic();
         audio::setMusicFinishedTag(tag);
         if (Mix_PlayMusic(music_, 0) < 0) return;
     } else if (chunk_) {
-        audio::setFinishedTag(audio::kMusicChannel, 0);
-        Mix_HaltChannel(audio::kMusicChannel);
         audio::setFinishedTag(audio::kMusicChannel, tag);
         if (Mix_PlayChannel(audio::kMusicChannel, chunk_, 0) < 0) return;
     } else {

@@ -114,6 +114,23 @@ TEST_F(SdlMusicPlayerTest, DoneHandlerCanChainTheNextTrack) {
     EXPECT_EQ(started, 3);
 }
 
+// Streamed or decoded whole, one music plays at a time: a track that starts cuts the other.
+TEST_F(SdlMusicPlayerTest, ATrackThatStartsCutsTheOtherKind) {
+    SdlMusicPlayer other{test::tempDirResolver()};
+    openAndPlay("music_pcm16.wav");
+    other.setFileName("music_ima.wav");
+    other.open();
+    other.play();
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_EQ(Mix_Playing(audio::kMusicChannel), 1);
+
+    player.close();
+    openAndPlay("music_pcm8.wav");
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_Playing(audio::kMusicChannel), 0);
+    other.close();
+}
+
 TEST_F(SdlMusicPlayerTest, PlayStopAndCloseWithoutAnOpenTrackDoNothing) {
     player.play();
     player.stop();
