@@ -176,6 +176,11 @@ void Game::StartFlash() { flashTimer.setEnabled(true); }
 
 bool Game::LoadPicture(Surface& target, const std::string& path) { return platform.loadPicture(target, path); }
 
+bool Game::LoadPicture(SharedPicture& target, const std::string& path) {
+    target = SharedPicture(platform.picture(path));
+    return !target.empty();
+}
+
 void Game::SetSprite(int slot, const std::array<std::string, 4>& masks, const std::array<std::string, 4>& pictures) {
     for (int frame = 1; frame <= 4; ++frame) {
         s.SpriteMaskFrame[slot][frame] = masks[frame - 1];

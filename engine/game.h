@@ -11,6 +11,7 @@
 #include "engine/random_source.h"
 #include "engine/room_spots.h"
 #include "platform/platform.h"
+#include "platform/shared_picture.h"
 #include "platform/surface.h"
 #include "platform/toolkit.h"
 #include "engine/geometry.h"
@@ -87,6 +88,7 @@ public:
     void ShowBar(bool visible);
     void StartFlash();  // enables flashTimer
     bool LoadPicture(Surface& target, const std::string& path);
+    bool LoadPicture(SharedPicture& target, const std::string& path);
     void SetSprite(int slot, const std::array<std::string, 4>& masks, const std::array<std::string, 4>& pictures);
     void SetSpriteVisible(int slot, int visible);
     void HideObjects();  // floor objects 1..5 hidden
@@ -171,10 +173,10 @@ public:
     // ---- Controls ----
     Form form;  // Form1
     Surface pictureBuffer{800, 600, rgb(255, 255, 255)};
-    Surface roomPicture, heroPicture, heroMask;
-    std::array<Surface, 5> spritePictures, spriteMasks;            // sprite slots 1..4
-    std::array<Surface, 6> floorObjectPictures, floorObjectMasks;  // floor objects 1..5
-    Surface panelPicture, panelMask, sunglasses, sunglassesMask, balloon, balloonMask;
+    SharedPicture roomPicture, heroPicture, heroMask;
+    std::array<SharedPicture, 5> spritePictures, spriteMasks;            // sprite slots 1..4
+    std::array<SharedPicture, 6> floorObjectPictures, floorObjectMasks;  // floor objects 1..5
+    SharedPicture panelPicture, panelMask, sunglasses, sunglassesMask, balloon, balloonMask;
     // The panel's icons as last read, with the part of the panel each one draws on.
     struct PanelIcon {
         std::shared_ptr<const Surface> picture, mask;

@@ -22,10 +22,12 @@ namespace kol {
 
 class PictureStore {
 public:
-    // Decoded pixels kept by default: what one room uses over and over fits (its figures'
-    // frames, the hero's walk one way, the panel's icons); backgrounds are read once per
-    // visit. A picture read again costs well under a millisecond; the memory is the scarcer.
-    static constexpr std::size_t kCacheBytes = std::size_t(12) << 20;
+    // Decoded pixels kept by default beside those held elsewhere. What the screen shows now
+    // (the room, the hero's and each figure's frame, the panel) the game holds itself; the
+    // cache keeps the frames that come next (the rest of a figure's loop, the hero's steps).
+    // Reading a picture again costs little: the headless walkthrough takes the same processor
+    // time with 4 MB as with 24.
+    static constexpr std::size_t kCacheBytes = std::size_t(6) << 20;
 
     PictureStore(MediaIndex& index, MediaReporter report, std::size_t cacheBytes = kCacheBytes);
 
