@@ -77,10 +77,17 @@ bool forEachChunk(const ByteSource& src, std::uint64_t end, Visit visit) {
     return true;
 }
 
+using RiffHeader = std::array<std::uint8_t, 12>;
+
+// The file's first 12 bytes, if they open a RIFF/WAVE file.
+bool readRiffHeader(const ByteSource& src, RiffHeader& riff) {
+    if (!src.read || src.size < riff.size() || !src.read(0, riff.data(), riff.size())) return false;
+    return std::memcmp(riff.data(), "RIFF", 4) == 0 && std::memcmp(riff.data() + 8, "WAVE", 4) == 0;
+}
+
 bool readChunks(const ByteSource& src, Chunks& out) {
-    std::array<std::uint8_t, 12> riff{};
-    if (src.size < riff.size() || !src.read(0, riff.data(), riff.size())) return false;
-    if (std::memcmp(riff.data(), "RIFF", 4) != 0 || std::memcmp(riff.data() + 8, "WAVE", 4) != 0) return false;
+    RiffHeader riff{};
+    if (!readRiffHeader(src, riff)) return false;
     // A RIFF size that is zero or larger than the file is common and means "to the end".
     const std::uint64_t riffEnd = std::uint64_t(le32(riff.data() + 4)) + 8;
     const std::uint64_t end = (riffEnd > 12 && riffEnd < src.size) ? riffEnd : src.size;
@@ -153,7 +160,7 @@ std::optional<std::uint64_t> framesOf(const Format& f, std::uint64_t bytes, std:
 
 std::optional<std::int32_t> wavLengthMs(const ByteSource& source) {
     Chunks chunks;
-    if (!source.read || !readChunks(source, chunks)) return std::nullopt;
+    if (!readChunks(source, chunks)) return std::nullopt;
     const auto frames = framesOf(*chunks.format, *chunks.dataBytes, chunks.factFrames);
     if (!frames) return std::nullopt;
     const std::uint64_t ms = *frames * 1000 / chunks.format->rate;
@@ -185,10 +192,9 @@ struct SizeFix {
 // The RIFF size and every chunk size that runs past the end of the file, each cut to what is
 // there; nothing when the source is not a RIFF/WAVE file.
 std::optional<std::vector<SizeFix>> sizeFixes(const ByteSource& source) {
-    std::array<std::uint8_t, 12> riff{};
+    RiffHeader riff{};
     const std::uint64_t size = source.size;
-    if (!source.read || size < riff.size() || !source.read(0, riff.data(), riff.size())) return std::nullopt;
-    if (std::memcmp(riff.data(), "RIFF", 4) != 0 || std::memcmp(riff.data() + 8, "WAVE", 4) != 0) return std::nullopt;
+    if (!readRiffHeader(source, riff)) return std::nullopt;
     std::vector<SizeFix> fixes;
     if (le32(riff.data() + 4) > size - 8) fixes.push_back({4, std::uint32_t(std::min<std::uint64_t>(size - 8, UINT32_MAX))});
     forEachChunk(source, size, [&](std::uint64_t body, const std::uint8_t*, std::uint32_t declared) {
