@@ -23,7 +23,6 @@ constexpr int kLogicalWidth = 794, kLogicalHeight = 572;
 struct SoftwareVideo {
     SoftwareVideo() {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     }
     ~SoftwareVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
@@ -61,6 +60,7 @@ void BM_PresentFrame(benchmark::State& state) {
     WindowLook look;
     look.resizable = true;
     look.fontFile = fonts.file();
+    look.renderer = RendererChoice::Software;
     WindowView view("present", kLogicalWidth, kLogicalHeight, false, look);
     SDL_SetWindowSize(view.handle(), width, height);
     const bool scaled = view.scaled();

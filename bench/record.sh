@@ -7,12 +7,13 @@
 #     changed, and one figure), beside memcpy of the output frame (kolmurska_present_bench,
 #     medians of 5 repetitions, processor time);
 #   - the idle CPU of the game in Grandpa's house, in its window and full screen at 4K
-#     (bench/idle_cpu.sh);
+#     (bench/idle_cpu.sh), as a player starts it and with each renderer a machine without a
+#     graphics card can take;
 #   - the start-up times (bench/startup.sh);
 #   - the headless walkthrough's wall time and the peak memory over the whole playthrough
 #     (kolmurska_walkthrough, when it is built);
-#   - the peak memory of the whole story played full screen at 4K under Xvfb, with the real
-#     clicks and keys of tests/e2e/test_story.sh.
+#   - the peak memory of the whole story played in a 1x window and full screen at 4K under
+#     Xvfb, with the real clicks and keys of tests/e2e/test_story.sh, by renderer.
 #
 # The machine may be busy with other work while this runs: the figures are only as quiet as it.
 #
@@ -73,36 +74,62 @@ present_table() {
       }'
 }
 
-# idle_cpu [ARGS...]: the game idle in Grandpa's house (IDLE_SCREEN: the Xvfb screen).
-idle_cpu() {
+# The ways a machine without a graphics card can draw (Xvfb's OpenGL is Mesa's software
+# rasteriser), each asked for by name, beside the default a player gets: the renderer option
+# of each row ("" = none, as a player starts the game).
+RENDERERS=("" --renderer=software --renderer=gpu)
+renderer_name() { case $1 in "") echo "default (auto)" ;; --renderer=software) echo "window's own pixels (software)" ;; *) echo "OpenGL on Mesa's llvmpipe (gpu)" ;; esac; }
+
+# idle_percent [ARGS...]: the game idle in Grandpa's house (IDLE_SCREEN: the Xvfb screen), in
+# % of one core.
+idle_percent() {
   IDLE_SETUP='sleep 2; xdotool windowfocus --sync "$(window_named "Pelin Laukaisia")" key Return;
               sleep 6; for i in 1 2 3; do xdotool key space; sleep 2; done' \
-    "$ROOT/bench/idle_cpu.sh" "$GAME_DIR/kolmurska" "$@"
+    "$ROOT/bench/idle_cpu.sh" "$GAME_DIR/kolmurska" "$@" 2>&1 | sed -n 's/.*: \([0-9.]*\) % of one core$/\1/p'
 }
 
-idle_cpu_fullscreen_4k() { IDLE_SCREEN=3840x2160x24 idle_cpu --fullscreen; }
+idle_table() {
+  echo "| renderer | in its window (1024 × 768 screen) | full screen at 3840 × 2160 | goal |"
+  echo "|---|---|---|---|"
+  for option in "${RENDERERS[@]}"; do
+    window=$(idle_percent $option)
+    full=$(IDLE_SCREEN=3840x2160x24 idle_percent $option --fullscreen)
+    printf '| %s | %s %% | %s %% | %s |\n' "$(renderer_name "$option")" "${window:-?}" "${full:-?}" \
+      "$([ -z "$option" ] && echo "≤ 1 %" || echo "")"
+  done
+}
 
-# The whole story full screen at 4K: the game's picture three times its size (the largest
-# whole factor, so that the story's checks still see the game's own pixels), under openbox (the
-# story's helpers start it for a fullscreen run: fullscreen is the window manager's job); the
-# program runs under /usr/bin/time for its maximum resident set, and under bench/peak_memory.sh
-# for what that set is made of.
-story_peak_memory_4k() {
-  local scratch started
+# story_memory SCREEN ZOOM ARGS...: the whole story under Xvfb with the real clicks and keys
+# of tests/e2e/test_story.sh, under /usr/bin/time for the maximum resident set and under
+# bench/peak_memory.sh for what that set is made of. ZOOM is the whole factor the picture is
+# shown at (so that the story's checks still see the game's own pixels).
+story_memory() {
+  local screen=$1 zoom=$2 scratch started
+  shift 2
   scratch=$(mktemp -d)
   started=$SECONDS
-  if STORY_SCREEN=3840x2160x24 STORY_ARGS="--fullscreen --scale=integer" STORY_ZOOM=3 \
+  if STORY_SCREEN=$screen STORY_ARGS="$*" STORY_ZOOM=$zoom \
     STORY_WRAPPER="/usr/bin/time -f %M -o $scratch/max-rss $ROOT/bench/peak_memory.sh $scratch/parts" \
     "$ROOT/tests/e2e/test_story.sh" "$GAME_DIR" "$scratch" >"$scratch/story.log" 2>&1; then
-    tail -n 1 "$scratch/max-rss" | awk -v s="$((SECONDS - started))" '{
-      printf "the whole story, full screen at 3840 × 2160 (--fullscreen --scale=integer), played in %d s\n", s
-      printf "peak memory (max RSS): %d KiB = %.1f MB (goal ≤ 100 MB)\n", $1, $1 * 1024 / 1e6 }'
+    tail -n 1 "$scratch/max-rss" | awk -v s="$((SECONDS - started))" -v args="$*" -v screen="$screen" '{
+      printf "the whole story on a %s screen (%s), played in %d s\n", screen, args == "" ? "no options" : args, s
+      printf "peak memory (max RSS): %d KiB = %.1f MB\n", $1, $1 * 1024 / 1e6 }'
     awk '{ printf "the largest sample, %.1f MB: the process'"'"'s own pages %.1f MB, the program'"'"'s and libraries'"'"' files %.1f MB, shared memory (the window'"'"'s image) %.1f MB\n", $2 * 1024 / 1e6, $4 * 1024 / 1e6, $6 * 1024 / 1e6, $8 * 1024 / 1e6 }' "$scratch/parts"
   else
     echo "not measured: the story did not play through"
     tail -n 5 "$scratch/story.log"
   fi
   rm -rf "$scratch"
+}
+
+# Each renderer: the story in a 1x window (goal: max RSS ≤ 100 MB) and full screen at 4K,
+# three times the picture (goal: the process's own pages ≤ 64 MB).
+story_memory_by_renderer() {
+  for option in "${RENDERERS[@]}"; do
+    echo "--- $(renderer_name "$option")"
+    story_memory 1024x768x24 1 $option
+    story_memory 3840x2160x24 3 --fullscreen --scale=integer $option
+  done
 }
 
 walkthrough() {
@@ -150,11 +177,13 @@ measure() {
   echo "frame changed (an animation tick), beside memcpy of the window's whole frame."
   echo
   present_table | tee /dev/stderr
-  measure "Idle CPU in Grandpa's house" idle_cpu
-  measure "Idle CPU in Grandpa's house, full screen at 3840 × 2160" idle_cpu_fullscreen_4k
+  section "Idle CPU in Grandpa's house"
+  echo "The game left idle in its first room for 30 s under Xvfb, in % of one core, by renderer."
+  echo
+  idle_table | tee /dev/stderr
   measure "Start-up" "$ROOT/bench/startup.sh" "$GAME_DIR"
   measure "Headless walkthrough and peak memory" walkthrough
-  measure "Peak memory of the whole story, full screen at 3840 × 2160" story_peak_memory_4k
+  measure "Peak memory of the whole story, by renderer: 1× window (goal ≤ 100 MB) and full screen at 3840 × 2160 (goal: own pages ≤ 64 MB)" story_memory_by_renderer
 } >"$LOG"
 cp "$LOG" "$OUT"
 echo "written: $OUT" >&2

@@ -67,4 +67,11 @@ std::vector<ScreenRect> changedAreas(const Surface& before, const Surface& after
     return areas;
 }
 
+void copyArea(const Surface& from, ScreenRect area, Surface& to) {
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        const std::size_t at = std::size_t(y) * std::size_t(from.width) + std::size_t(area.x);
+        std::copy_n(from.pixels.begin() + std::ptrdiff_t(at), area.width, to.pixels.begin() + std::ptrdiff_t(at));
+    }
+}
+
 }  // namespace kol

@@ -15,4 +15,7 @@ namespace kol {
 // of tiles are joined, as are equal runs of tiles in consecutive rows.
 std::vector<ScreenRect> changedAreas(const Surface& before, const Surface& after, int tile = 32);
 
+// Copies one area of `from` into the same place of `to` (frames of one size).
+void copyArea(const Surface& from, ScreenRect area, Surface& to);
+
 }  // namespace kol

@@ -13,10 +13,18 @@ enum class ScaleMode {
 // How pixels are sampled when scaled.
 enum class ScaleFilter { Nearest, Linear };
 
+// What draws the frames into the window.
+enum class RendererChoice {
+    Auto,      // a graphics card where there is one, else the window's own pixels
+    Gpu,       // an accelerated renderer even when its OpenGL runs in software
+    Software,  // never the graphics card: the window's own pixels (SDL's software renderer where there are none)
+};
+
 struct ShellSettings {
     bool fullscreen = false;
     ScaleMode scale = ScaleMode::Fit;
     ScaleFilter filter = ScaleFilter::Nearest;
+    RendererChoice renderer = RendererChoice::Auto;
     bool muted = false;
     int volume = 100;  // 0 … 100
     // Sound and the game's clock pause while the window is minimised or loses focus.

@@ -37,7 +37,7 @@ std::string readFlag(const Option& option, CommandLine& line) {
 std::string readValued(const Option& option, CommandLine& line) {
     const std::string name(option.name);
     if (!option.value) return "valinta " + name + " tarvitsee arvon, esimerkiksi " + name + "=" +
-                              (name == "--scale" ? "fit" : name == "--filter" ? "nearest" : name == "--volume" ? "70" : "KANSIO");
+                              (name == "--scale" ? "fit" : name == "--filter" ? "nearest" : name == "--renderer" ? "auto" : name == "--volume" ? "70" : "KANSIO");
     const std::string_view value = *option.value;
     auto bad = [&](const char* allowed) { return "valinnan " + name + " arvo " + inQuotes(value) + " ei kelpaa (" + allowed + ")"; };
     if (name == "--scale") {
@@ -46,6 +46,9 @@ std::string readValued(const Option& option, CommandLine& line) {
     } else if (name == "--filter") {
         line.filter = scaleFilterNamed(value);
         if (!line.filter) return bad("nearest tai linear");
+    } else if (name == "--renderer") {
+        line.renderer = rendererNamed(value);
+        if (!line.renderer) return bad("auto, gpu tai software");
     } else if (name == "--volume") {
         line.volume = volumeFrom(value);
         if (!line.volume) return bad("kokonaisluku 0–100");
@@ -61,7 +64,8 @@ bool isFlag(std::string_view name) {
 }
 
 bool isValued(std::string_view name) {
-    return name == "--scale" || name == "--filter" || name == "--volume" || name == "--data";
+    return name == "--scale" || name == "--filter" || name == "--renderer" || name == "--volume" ||
+           name == "--data";
 }
 
 }  // namespace
@@ -70,6 +74,7 @@ ShellSettings CommandLine::over(ShellSettings settings) const {
     if (fullscreen) settings.fullscreen = *fullscreen;
     if (scale) settings.scale = *scale;
     if (filter) settings.filter = *filter;
+    if (renderer) settings.renderer = *renderer;
     if (muted) settings.muted = *muted;
     if (volume) settings.volume = *volume;
     return settings;
@@ -101,6 +106,11 @@ std::string helpText() {
            "                          säilyttäen, integer = vain kokonaiset suurennokset,\n"
            "                          stretch = täyttää koko ikkunan\n"
            "  --filter=nearest|linear suurennetun kuvan pikselit terävinä tai pehmennettyinä\n"
+           "  --renderer=auto|gpu|software\n"
+           "                          kuvan piirtäjä: auto = näytönohjain, jos koneessa on\n"
+           "                          sellainen, muuten ikkunan omat pikselit; gpu =\n"
+           "                          näytönohjaimen kautta aina; software = aina ilman\n"
+           "                          näytönohjainta\n"
            "  --mute                  äänet pois\n"
            "  --volume=0..100         äänenvoimakkuus prosentteina\n"
            "  --data=KANSIO           pelin kuvat, musiikit ja ohje tästä kansiosta\n"

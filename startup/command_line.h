@@ -17,6 +17,7 @@ struct CommandLine {
     std::optional<bool> fullscreen;
     std::optional<ScaleMode> scale;
     std::optional<ScaleFilter> filter;
+    std::optional<RendererChoice> renderer;
     std::optional<bool> muted;
     std::optional<int> volume;
     // The folder of the media and the help file; empty = the program's own.

@@ -37,6 +37,7 @@ bool setValue(ShellSettings& s, std::string_view section, std::string_view key, 
         if (key == "fullscreen") return assign(s.fullscreen, yesNo(value));
         if (key == "scale") return assign(s.scale, scaleModeNamed(value));
         if (key == "filter") return assign(s.filter, scaleFilterNamed(value));
+        if (key == "renderer") return assign(s.renderer, rendererNamed(value));
     } else if (section == kSoundSection) {
         if (key == "muted") return assign(s.muted, yesNo(value));
         if (key == "volume") return assign(s.volume, volumeFrom(value));
@@ -79,6 +80,13 @@ std::optional<ScaleFilter> scaleFilterNamed(std::string_view name) {
     return std::nullopt;
 }
 
+std::optional<RendererChoice> rendererNamed(std::string_view name) {
+    if (name == "auto") return RendererChoice::Auto;
+    if (name == "gpu") return RendererChoice::Gpu;
+    if (name == "software") return RendererChoice::Software;
+    return std::nullopt;
+}
+
 std::optional<int> volumeFrom(std::string_view text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -97,6 +105,15 @@ const char* nameOf(ScaleMode mode) {
 }
 
 const char* nameOf(ScaleFilter filter) { return filter == ScaleFilter::Linear ? "linear" : "nearest"; }
+
+const char* nameOf(RendererChoice renderer) {
+    switch (renderer) {
+        case RendererChoice::Auto: return "auto";
+        case RendererChoice::Gpu: return "gpu";
+        case RendererChoice::Software: return "software";
+    }
+    return "auto";
+}
 
 std::filesystem::path settingsFileFor(const UserEnvironment& env) {
     const std::filesystem::path folder = userConfigFolder(env);
@@ -126,6 +143,7 @@ std::string formatSettings(const ShellSettings& s) {
            "fullscreen = " + yesNoName(s.fullscreen) + "\n" +
            "scale = " + nameOf(s.scale) + "\n" +
            "filter = " + nameOf(s.filter) + "\n" +
+           "renderer = " + nameOf(s.renderer) + "\n" +
            "[sound]\n" +
            "muted = " + yesNoName(s.muted) + "\n" +
            "volume = " + std::to_string(s.volume) + "\n" +
@@ -139,6 +157,7 @@ ShellSettings keptChoices(ShellSettings stored, const ShellSettings& before, con
     keep(stored.fullscreen, before.fullscreen, after.fullscreen);
     keep(stored.scale, before.scale, after.scale);
     keep(stored.filter, before.filter, after.filter);
+    keep(stored.renderer, before.renderer, after.renderer);
     keep(stored.muted, before.muted, after.muted);
     keep(stored.volume, before.volume, after.volume);
     keep(stored.pauseWhenInactive, before.pauseWhenInactive, after.pauseWhenInactive);

@@ -6,6 +6,7 @@
 //   fullscreen = no          yes | no
 //   scale = fit              fit | integer | stretch
 //   filter = nearest         nearest | linear
+//   renderer = auto          auto | gpu | software
 //   [sound]
 //   muted = no               yes | no
 //   volume = 100             0 … 100
@@ -25,10 +26,12 @@ namespace kol {
 // The values as the file and the command line spell them.
 std::optional<ScaleMode> scaleModeNamed(std::string_view name);
 std::optional<ScaleFilter> scaleFilterNamed(std::string_view name);
+std::optional<RendererChoice> rendererNamed(std::string_view name);
 // A whole number from 0 to 100, nothing else.
 std::optional<int> volumeFrom(std::string_view text);
 const char* nameOf(ScaleMode mode);
 const char* nameOf(ScaleFilter filter);
+const char* nameOf(RendererChoice renderer);
 
 // settings.ini in the user's configuration folder; empty when that cannot be known.
 std::filesystem::path settingsFileFor(const UserEnvironment& env);

@@ -40,6 +40,7 @@ WindowLook FormWindows::lookFor(const Form& form) const {
     WindowLook look;
     look.mode = shell_.scale;
     look.filter = shell_.filter;
+    look.renderer = shell_.renderer;
     look.resizable = true;
     look.fullscreen = shell_.fullscreen && !form.borderless();
     look.openingFactor = openingFactor(kFramedSize, {usable.w, usable.h});

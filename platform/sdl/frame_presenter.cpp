@@ -6,23 +6,31 @@
 
 #include <stdexcept>
 
+#include "platform/sdl/graphics_card.h"
 #include "platform/sdl/renderer_presenter.h"
 #include "platform/sdl/surface_presenter.h"
 
 namespace kol {
 namespace {
 
-bool softwareAskedFor() {
+// SDL's own hint names one renderer ("software", "opengl", ...): a test or a tinkerer asks
+// for exactly that one.
+SDL_Renderer* namedRenderer(SDL_Window* window) {
     const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    return hint && SDL_strcasecmp(hint, "software") == 0;
+    if (!hint || !*hint) return nullptr;
+    return SDL_CreateRenderer(window, -1, 0);
 }
 
-SDL_Renderer* acceleratedRenderer(SDL_Window* window) {
-    if (softwareAskedFor()) return nullptr;
+SDL_Renderer* acceleratedRenderer(SDL_Window* window, RendererChoice choice) {
+    if (choice == RendererChoice::Software) return nullptr;
+    if (choice == RendererChoice::Auto && !graphicsCardPresent()) return nullptr;
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) return nullptr;
+    // `Gpu` takes OpenGL whatever runs it; SDL's own software renderer is nobody's graphics card.
     SDL_RendererInfo info{};
-    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE)) return renderer;
-    if (renderer) SDL_DestroyRenderer(renderer);
+    const bool sdlSoftware = SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE);
+    if (!sdlSoftware && (choice == RendererChoice::Gpu || !runsInSoftware(renderer))) return renderer;
+    SDL_DestroyRenderer(renderer);
     return nullptr;
 }
 
@@ -36,7 +44,9 @@ bool ownPixelsAtHand() {
 }  // namespace
 
 std::unique_ptr<FramePresenter> makeFramePresenter(SDL_Window* window, Extent logical, const PresenterLook& look) {
-    if (SDL_Renderer* renderer = acceleratedRenderer(window))
+    if (SDL_Renderer* renderer = namedRenderer(window))
+        return std::make_unique<RendererPresenter>(window, renderer, logical, look);
+    if (SDL_Renderer* renderer = acceleratedRenderer(window, look.renderer))
         return std::make_unique<RendererPresenter>(window, renderer, logical, look);
     if (ownPixelsAtHand()) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

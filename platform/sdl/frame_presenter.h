@@ -33,11 +33,13 @@ struct PresenterLook {
     ScaleFilter filter = ScaleFilter::Nearest;
     bool stretched = false;  // texts are stretched across with the picture
     std::string fontFile;    // the captions' font; empty = no captions
+    RendererChoice renderer = RendererChoice::Auto;
 };
 
-// The graphics card's renderer where there is one (and no software one is asked for with
-// SDL_RENDER_DRIVER), else the window's own pixels. Throws std::runtime_error when neither
-// can draw in the window.
+// As the look's renderer choice says: the graphics card's renderer (for `Auto` only a real
+// card's, not OpenGL running in software), else the window's own pixels, else SDL's software
+// renderer. A renderer named in SDL_RENDER_DRIVER is taken first. Throws std::runtime_error
+// when nothing can draw in the window.
 std::unique_ptr<FramePresenter> makeFramePresenter(SDL_Window* window, Extent logical, const PresenterLook& look);
 
 }  // namespace kol

@@ -1,5 +1,7 @@
 #include "platform/sdl/renderer_presenter.h"
 
+#include "platform/changed_areas.h"
+
 namespace kol {
 
 RendererPresenter::RendererPresenter(SDL_Window* window, SDL_Renderer* renderer, Extent logical, PresenterLook look)
@@ -30,20 +32,38 @@ void RendererPresenter::setLogicalSize(Extent logical) {
                                  logical.height);
     if (texture_)
         SDL_SetTextureScaleMode(texture_, look_.filter == ScaleFilter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    hasFrame_ = false;
+    shown_.clear();
+}
+
+bool RendererPresenter::takeChanges(const Surface& frame) {
+    const int pitch = frame.width * int(sizeof(Pixel));
+    if (shown_.empty()) {
+        SDL_UpdateTexture(texture_, nullptr, frame.pixels.data(), pitch);
+        shown_ = frame;
+        return true;
+    }
+    const std::vector<ScreenRect> areas = changedAreas(shown_, frame);
+    for (const ScreenRect& area : areas) {
+        const SDL_Rect rect{area.x, area.y, area.width, area.height};
+        const std::size_t first = std::size_t(area.y) * std::size_t(frame.width) + std::size_t(area.x);
+        SDL_UpdateTexture(texture_, &rect, frame.pixels.data() + first, pitch);
+        copyArea(frame, area, shown_);
+    }
+    return !areas.empty();
 }
 
 void RendererPresenter::present(const Surface& frame, const std::vector<CaptionPlacement>& captions,
                                 ScreenRect picture) {
     if (!texture_ || frame.width != logical_.width || frame.height != logical_.height) return;
-    SDL_UpdateTexture(texture_, nullptr, frame.pixels.data(), frame.width * int(sizeof(Pixel)));
+    const bool pictureChanged = takeChanges(frame);
+    if (!pictureChanged && captions == captions_ && picture == shownPicture_) return;
     captions_ = captions;
-    hasFrame_ = true;
     repaint(picture);
 }
 
 void RendererPresenter::repaint(ScreenRect picture) {
-    if (!hasFrame_) return;
+    if (shown_.empty()) return;
+    shownPicture_ = picture;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     const SDL_Rect to{picture.x, picture.y, picture.width, picture.height};

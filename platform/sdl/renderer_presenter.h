@@ -1,5 +1,7 @@
 #pragma once
-// Frames sent to a streaming texture that the renderer scales into the window.
+// Frames sent to a streaming texture that the renderer scales into the window: only the parts
+// that changed reach the texture, and a frame like the one shown is not presented again, so an
+// idle game leaves the graphics card idle too.
 #include <SDL2/SDL_render.h>
 
 #include "platform/sdl/caption_layer.h"
@@ -22,14 +24,20 @@ public:
     void repaint(ScreenRect picture) override;
 
 private:
+    // Takes into the texture and the shown frame where `frame` differs from the shown one;
+    // false when nothing differs.
+    bool takeChanges(const Surface& frame);
+
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     SDL_Texture* texture_ = nullptr;
     CaptionLayer captionLayer_;
     PresenterLook look_;
     Extent logical_;
-    bool hasFrame_ = false;
+    // What the texture holds, where the captions were and where the picture was drawn.
+    Surface shown_;
     std::vector<CaptionPlacement> captions_;
+    ScreenRect shownPicture_;
 };
 
 }  // namespace kol

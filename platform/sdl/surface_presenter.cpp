@@ -14,13 +14,6 @@ bool contains(ScreenRect outer, ScreenRect inner) {
            inner.y + inner.height <= outer.y + outer.height;
 }
 
-void copyArea(const Surface& from, ScreenRect area, Surface& to) {
-    for (int y = area.y; y < area.y + area.height; ++y) {
-        const std::size_t at = std::size_t(y) * std::size_t(from.width) + std::size_t(area.x);
-        std::copy_n(from.pixels.begin() + std::ptrdiff_t(at), area.width, to.pixels.begin() + std::ptrdiff_t(at));
-    }
-}
-
 }  // namespace
 
 bool SurfacePresenter::canDrawInto(const SDL_Surface* target) {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/sdl/unmanaged_fullscreen.h"
+#include "platform/sdl/video_log.h"
+
 namespace kol {
 namespace {
 
@@ -20,15 +23,17 @@ WindowView::WindowView(const std::string& caption, int logicalWidth, int logical
                        WindowLook look)
     : look_(std::move(look)), caption_(caption), width_(logicalWidth), height_(logicalHeight) {
     const int factor = std::max(look_.openingFactor, 1);
-    window_ = SDL_CreateWindow(caption.c_str(), x_, y_, width_ * factor, height_ * factor, windowFlags(borderless, look_));
+    windowed_ = {x_, y_, width_ * factor, height_ * factor};
+    window_ = SDL_CreateWindow(caption.c_str(), x_, y_, windowed_.w, windowed_.h, windowFlags(borderless, look_));
     if (!window_) throw std::runtime_error(std::string("Ikkunaa ei voitu luoda: ") + SDL_GetError());
     try {
         presenter_ = makeFramePresenter(window_, logicalSize(),
-                                        {look_.filter, look_.mode == ScaleMode::Stretch, look_.fontFile});
+                                        {look_.filter, look_.mode == ScaleMode::Stretch, look_.fontFile, look_.renderer});
     } catch (...) {
         SDL_DestroyWindow(window_);
         throw;
     }
+    logVideo(caption_ + ": " + presenter_->name());
 }
 
 WindowView::~WindowView() {
@@ -70,14 +75,29 @@ void WindowView::moveTo(int x, int y) {
 
 void WindowView::setFullscreen(bool on) {
     if (on == look_.fullscreen) return;
+    if (on) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    }
     look_.fullscreen = on;
     SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (shown_) coverScreenUnmanaged();
 }
 
 void WindowView::show() {
-    if (!shown_) SDL_ShowWindow(window_);
+    if (!shown_) {
+        SDL_ShowWindow(window_);
+        if (look_.fullscreen) coverScreenUnmanaged();
+    }
     SDL_RaiseWindow(window_);
     shown_ = true;
+}
+
+void WindowView::coverScreenUnmanaged() {
+    if (fullscreenHonoured(window_)) return;
+    if (look_.fullscreen) return coverScreen(window_);
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
 }
 
 void WindowView::hide() {

@@ -19,6 +19,7 @@ namespace kol {
 struct WindowLook {
     ScaleMode mode = ScaleMode::Fit;
     ScaleFilter filter = ScaleFilter::Nearest;
+    RendererChoice renderer = RendererChoice::Auto;
     bool resizable = false;
     bool fullscreen = false;
     // The window opens this many times the logical size.
@@ -67,6 +68,8 @@ private:
     Extent logicalSize() const { return {width_, height_}; }
     Extent windowSize() const;
     ScreenRect pictureRect() const;
+    // Where no window manager acts on fullscreen, the window is given its place by us.
+    void coverScreenUnmanaged();
 
     SDL_Window* window_ = nullptr;
     std::unique_ptr<FramePresenter> presenter_;
@@ -74,6 +77,8 @@ private:
     std::string caption_;
     int width_ = 0, height_ = 0;
     int x_ = SDL_WINDOWPOS_CENTERED, y_ = SDL_WINDOWPOS_CENTERED;
+    // The window's place and size out of fullscreen.
+    SDL_Rect windowed_{};
     bool shown_ = false;
 };
 

@@ -9,8 +9,7 @@
 # For a run at another size (the performance record plays the story full screen at 4K):
 # STORY_ARGS are extra program arguments, STORY_WRAPPER a command the program runs under
 # (e.g. /usr/bin/time), and STORY_ZOOM the whole factor the window shows the game at, the
-# picture centred (coordinates and pictures below stay the game's own, 794 x 572). A run with
-# --fullscreen in STORY_ARGS has a window manager (openbox, or STORY_WM): fullscreen is its job.
+# picture centred (coordinates and pictures below stay the game's own, 794 x 572).
 
 . "$(dirname "${BASH_SOURCE[0]}")/overlay_helpers.sh"
 
@@ -28,6 +27,7 @@ fail() {
 # <build>/e2e-shots/NAME, a fresh Xvfb (1024 x 768, or STORY_SCREEN); everything is cleaned up
 # on exit.
 begin_story_test() {
+  fresh_user_folders
   WORK=$(mktemp -d)
   GAME=$WORK/game
   SHOTS=$(cd "$2" && pwd)/e2e-shots/$3
@@ -41,26 +41,11 @@ begin_story_test() {
   rm -rf "$SHOTS"
   mkdir -p "$SHOTS"
   make_game_folder "$1" "$GAME" || fail "cannot make a game folder from $1"
-  start_xvfb "${STORY_SCREEN:-1024x768x24}" || fail "no Xvfb"
-  start_window_manager
-}
-
-WM_PID=""
-start_window_manager() {
-  case " ${STORY_ARGS:-} " in *" --fullscreen "*) ;; *) return 0 ;; esac
-  ${STORY_WM:-openbox} >"$WORK/wm.log" 2>&1 &
-  WM_PID=$!
-  # Until it has taken the screen, a window would be mapped unmanaged.
-  for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
-    sleep 0.1
-  done
-  fail "the window manager ${STORY_WM:-openbox} did not start"
+  start_xvfb "${STORY_SCREEN:-1024x768x24}" || fail "no Xvfb or window manager"
 }
 
 end_story_test() {
   [ -n "$GAME_PID" ] && kill -9 "$GAME_PID" 2>/dev/null
-  [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null
   stop_xvfb
   rm -rf "$WORK"
 }

@@ -177,12 +177,9 @@ expect "mousedown 1 397 286"
 stop_probe
 stop_xvfb
 
-# --- Fullscreen on a 1920 x 1080 screen, under a window manager (fullscreen is its job). ---
+# --- Fullscreen on a 1920 x 1080 screen, under a window manager. ---
+fresh_user_folders
 start_xvfb 1920x1080x24 || exit 1
-openbox >/dev/null 2>&1 &
-wm_pid=$!
-trap 'kill "$wm_pid" 2>/dev/null; cleanup' EXIT
-sleep 1
 start_probe
 wait_size 794 572
 xdotool windowfocus --sync "$WID" key alt+Return

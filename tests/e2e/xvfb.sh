@@ -1,43 +1,69 @@
-# Shell helpers for the real-window tests and the idle benchmark; source this file.
-# start_xvfb [WxHxD]: starts Xvfb on a free display and exports DISPLAY; stop_xvfb ends it.
+# Shell helpers for the real-window tests and the benchmarks; source this file.
+#
+# The game runs as a player starts it: nothing in the environment chooses its renderer (Xvfb
+# has no graphics card, so the game finds Mesa's software OpenGL and draws into the window's
+# own pixels, as on such a machine; a test of another path asks for it by name), a window
+# manager runs as on a desktop, and the settings, saves and pictures go to folders of the
+# test's own, made anew each time this file is sourced.
+#
+# start_xvfb [WxHxD]: starts Xvfb on a free display, exports DISPLAY, and starts openbox on it
+# (KOL_WM=none: a bare X server, as in a kiosk or a plain remote X session; KOL_WM=PROGRAM:
+# another window manager). stop_xvfb ends both and removes the test's own folders.
 
-# Xvfb has no graphics card: its OpenGL is Mesa's software rasterizer, whose driver leaks a
-# little when unloaded (LeakSanitizer reports it). Programs under Xvfb use SDL's software
-# renderer, as a machine without a card does, unless a test asks for another.
-export SDL_RENDER_DRIVER="${SDL_RENDER_DRIVER:-software}"
+# fresh_user_folders: HOME, XDG_CONFIG_HOME and XDG_DATA_HOME in a new empty folder.
+fresh_user_folders() {
+  KOL_TEST_HOME=$(mktemp -d)
+  export HOME=$KOL_TEST_HOME XDG_CONFIG_HOME=$KOL_TEST_HOME/config XDG_DATA_HOME=$KOL_TEST_HOME/data
+  unset XDG_PICTURES_DIR
+}
+fresh_user_folders
 
 start_xvfb() {
-  screen="${1:-1024x768x24}"
-  n=90
-  while [ "$n" -lt 190 ]; do
-    if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ] && try_xvfb "$n" "$screen"; then
-      export DISPLAY=":${n}"
-      return 0
+  local screen="${1:-1024x768x24}" number
+  number=$(mktemp)
+  # Xvfb takes a free display itself and names it once it accepts connections: no race with
+  # other X servers starting meanwhile.
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$number" >/dev/null 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 100); do
+    if [ -s "$number" ]; then
+      export DISPLAY=":$(head -n 1 "$number")"
+      rm -f "$number"
+      start_window_manager
+      return
     fi
-    n=$((n + 1))
+    kill -0 "$XVFB_PID" 2>/dev/null || break
+    sleep 0.1
   done
-  echo "no free X display for Xvfb" >&2
+  rm -f "$number"
+  kill "$XVFB_PID" 2>/dev/null
+  XVFB_PID=""
+  echo "Xvfb did not start" >&2
   return 1
 }
 
-# try_xvfb N SCREEN: starts Xvfb on :N and waits for its socket; fails if it dies first
-# (another program took the display meanwhile).
-try_xvfb() {
-  Xvfb ":$1" -screen 0 "$2" -nolisten tcp -noreset >/dev/null 2>&1 &
-  XVFB_PID=$!
-  tries=0
-  while [ ! -e "/tmp/.X11-unix/X$1" ]; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 100 ] || ! kill -0 "$XVFB_PID" 2>/dev/null; then
-      kill "$XVFB_PID" 2>/dev/null || true
-      XVFB_PID=""
-      return 1
-    fi
+WM_PID=""
+# start_window_manager: the window manager KOL_WM names (openbox when unset; none for none),
+# once it has taken the screen: until then a window would be mapped unmanaged.
+start_window_manager() {
+  [ "${KOL_WM:-openbox}" = none ] && return 0
+  ${KOL_WM:-openbox} >/dev/null 2>&1 &
+  WM_PID=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
     sleep 0.1
   done
+  echo "the window manager ${KOL_WM:-openbox} did not start" >&2
+  return 1
 }
 
 stop_xvfb() {
+  if [ -n "$WM_PID" ]; then
+    kill "$WM_PID" 2>/dev/null || true
+    wait "$WM_PID" 2>/dev/null || true
+    WM_PID=""
+  fi
+  [ -n "${KOL_TEST_HOME:-}" ] && rm -rf "$KOL_TEST_HOME"
   if [ -n "${XVFB_PID:-}" ]; then
     kill "$XVFB_PID" 2>/dev/null || true
     wait "$XVFB_PID" 2>/dev/null || true

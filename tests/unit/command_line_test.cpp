@@ -36,6 +36,8 @@ TEST(CommandLine, ReadsGoodArgumentLists) {
          with([](ShellSettings& s) { s.scale = ScaleMode::Stretch, s.filter = ScaleFilter::Linear; }), ""},
         {{"--mute", "--volume=0"}, Action::Play, with([](ShellSettings& s) { s.muted = true, s.volume = 0; }), ""},
         {{"--volume=100", "--volume=35"}, Action::Play, with([](ShellSettings& s) { s.volume = 35; }), ""},
+        {{"--renderer=software"}, Action::Play, with([](ShellSettings& s) { s.renderer = RendererChoice::Software; }), ""},
+        {{"--renderer=gpu", "--renderer=auto"}, Action::Play, defaults, ""},
         {{"--data=/srv/peli/media"}, Action::Play, defaults, "/srv/peli/media"},
         {{"--data=kansio=outo"}, Action::Play, defaults, "kansio=outo"},
         {{"--help"}, Action::ShowHelp, defaults, ""},
@@ -52,6 +54,7 @@ TEST(CommandLine, ReadsGoodArgumentLists) {
         EXPECT_EQ(got.fullscreen, c.expected.fullscreen);
         EXPECT_EQ(got.scale, c.expected.scale);
         EXPECT_EQ(got.filter, c.expected.filter);
+        EXPECT_EQ(got.renderer, c.expected.renderer);
         EXPECT_EQ(got.muted, c.expected.muted);
         EXPECT_EQ(got.volume, c.expected.volume);
     }
@@ -66,6 +69,8 @@ TEST(CommandLine, SaysWhatIsWrongWithBadArgumentLists) {
         {{"--scale=huge"}, "valinnan --scale arvo \"huge\" ei kelpaa (fit, integer tai stretch)"},
         {{"--scale=FIT"}, "valinnan --scale arvo \"FIT\" ei kelpaa (fit, integer tai stretch)"},
         {{"--filter=bilinear"}, "valinnan --filter arvo \"bilinear\" ei kelpaa (nearest tai linear)"},
+        {{"--renderer=vulkan"}, "valinnan --renderer arvo \"vulkan\" ei kelpaa (auto, gpu tai software)"},
+        {{"--renderer"}, "valinta --renderer tarvitsee arvon, esimerkiksi --renderer=auto"},
         {{"--volume=101"}, "valinnan --volume arvo \"101\" ei kelpaa (kokonaisluku 0–100)"},
         {{"--volume=-1"}, "valinnan --volume arvo \"-1\" ei kelpaa (kokonaisluku 0–100)"},
         {{"--volume=50%"}, "valinnan --volume arvo \"50%\" ei kelpaa (kokonaisluku 0–100)"},
@@ -102,7 +107,7 @@ TEST(CommandLine, OnlyTheChoicesMadeReplaceTheStoredOnes) {
 TEST(CommandLine, HelpNamesEveryOptionAndVersionTheNumber) {
     const std::string help = helpText();
     for (const char* option : {"--fullscreen", "--window", "--scale=fit|integer|stretch", "--filter=nearest|linear",
-                               "--mute", "--volume=0..100", "--data=KANSIO", "--help", "--version"})
+                               "--renderer=auto|gpu|software", "--mute", "--volume=0..100", "--data=KANSIO", "--help", "--version"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     EXPECT_EQ(versionText(), "Kolmurska 0.9.2 beta\n");
 }

@@ -14,7 +14,7 @@ namespace kol {
 namespace {
 
 bool same(const ShellSettings& a, const ShellSettings& b) {
-    return a.fullscreen == b.fullscreen && a.scale == b.scale && a.filter == b.filter && a.muted == b.muted &&
+    return a.fullscreen == b.fullscreen && a.scale == b.scale && a.filter == b.filter && a.renderer == b.renderer && a.muted == b.muted &&
            a.volume == b.volume && a.pauseWhenInactive == b.pauseWhenInactive;
 }
 
@@ -23,6 +23,7 @@ ShellSettings everythingChanged() {
     s.fullscreen = true;
     s.scale = ScaleMode::Stretch;
     s.filter = ScaleFilter::Linear;
+    s.renderer = RendererChoice::Software;
     s.muted = true;
     s.volume = 30;
     s.pauseWhenInactive = false;
