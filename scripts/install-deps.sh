@@ -9,7 +9,7 @@ PACKAGES="
   libcairo2-dev zlib1g-dev
   fonts-freefont-ttf
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool x11-utils xfonts-base imagemagick openbox
+  xvfb xdotool x11-utils xfonts-base imagemagick openbox libgl1 libgl1-mesa-dri
   ffmpeg sox
   appstream desktop-file-utils dpkg-dev file
 "

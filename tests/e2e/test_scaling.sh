@@ -227,7 +227,6 @@ stop_probe
 start_probe --fullscreen
 wait_size 1920 1080
 stop_probe
-kill "$wm_pid" 2>/dev/null
 
 grep -l -E "runtime error|ERROR: (Address|Leak)Sanitizer" "$WORK"/probe-*.log >/dev/null && fail "the sanitizers reported errors"
 

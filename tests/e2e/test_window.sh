@@ -1,5 +1,7 @@
 #!/bin/bash
-# The real window under Xvfb, as a person meets it: the caption and client size, real clicks
+# The real window under Xvfb without a window manager (a bare X session, where the window is
+# exactly where and as large as the program asks), as a person meets it: the caption, client
+# size and place, real clicks
 # and keys sent with xdotool, the questions drawn in the window answered with Return, Esc and a
 # click, the help drawn in the window, SIGTERM. Screenshots go to <build>/e2e-shots/.
 #
@@ -43,7 +45,7 @@ ffmpeg -loglevel error -f lavfi -i color=c=red:s=320x200:r=10 -f lavfi -i sine=f
 printf '# Ohje\n\nOikealla napilla liikutaan.\n' >"$WORK/vempu.HLP"
 for i in $(seq 80); do echo "Rivi $i: äiti ja öljy" >>"$WORK/vempu.HLP"; done
 mkdir -p "$SHOTS"
-start_xvfb 1024x768x24 || exit 1
+KOL_WM=none start_xvfb 1024x768x24 || exit 1
 start_probe
 
 # The window: caption, client size, centred on the 1024 x 768 screen.

@@ -71,10 +71,11 @@ stop_xvfb() {
   fi
 }
 
-# window_named NAME: the id of a top-level window whose title is exactly NAME, if any. (The
-# window system's message boxes title themselves in UTF8_STRING, which xdotool search misses.)
+# window_named NAME: the id of a window whose title is exactly NAME, if any, at any depth (a
+# window manager puts the program's windows inside its frames). (The window system's message
+# boxes title themselves in UTF8_STRING, which xdotool search misses.)
 window_named() {
-  xwininfo -root -children 2>/dev/null | awk -v want="\"$1\":" '
+  xwininfo -root -tree 2>/dev/null | awk -v want="\"$1\":" '
     { name = $0; sub(/^ *0x[0-9a-f]+ /, "", name); sub(/ \(.*$/, "", name); if (name == want) { print $1; exit } }'
 }
 
