@@ -6,11 +6,11 @@
 
 #include <SDL2/SDL.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/sdl/window_view.h"
+#include "tests/e2e/sdl_window_pixels.h"
 
 namespace kol {
 namespace {
@@ -25,17 +25,6 @@ protected:
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 };
-
-// The window's pixels now, as 0x00RRGGBB.
-Surface windowPixels(SDL_Window* window) {
-    SDL_Surface* shown = SDL_ConvertSurfaceFormat(SDL_GetWindowSurface(window), SDL_PIXELFORMAT_RGB888, 0);
-    Surface copy(shown->w, shown->h, 0);
-    for (int y = 0; y < shown->h; ++y)
-        std::memcpy(&copy.at(0, y), static_cast<const Uint8*>(shown->pixels) + y * shown->pitch, std::size_t(shown->w) * 4);
-    SDL_FreeSurface(shown);
-    for (Pixel& p : copy.pixels) p &= 0xFFFFFF;
-    return copy;
-}
 
 Surface pattern(int seed) {
     Surface image(kWidth, kHeight, 0);

@@ -14,23 +14,13 @@
 #include "platform/sdl/fullscreen_keys.h"
 #include "platform/sdl/sdl_platform.h"
 #include "tests/e2e/sdl_test_events.h"
+#include "tests/e2e/sdl_window_pixels.h"
 #include "tests/support/temp_folder.h"
 
 namespace kol {
 namespace {
 
 constexpr const char* kGameCaption = "Kolmurska - versio 0.9.2 beta.";
-
-// Everything a window shows now, read back from its surface.
-Surface shownFrame(SDL_Window* window) {
-    SDL_Surface* shown = SDL_ConvertSurfaceFormat(SDL_GetWindowSurface(window), SDL_PIXELFORMAT_RGB888, 0);
-    Surface copy(shown->w, shown->h, 0);
-    for (int y = 0; y < shown->h; ++y)
-        std::memcpy(&copy.at(0, y), static_cast<const Uint8*>(shown->pixels) + y * shown->pitch, std::size_t(shown->w) * 4);
-    SDL_FreeSurface(shown);
-    for (Pixel& p : copy.pixels) p &= 0xFFFFFF;
-    return copy;
-}
 
 // A checker pattern with a few colours, so that enlarging and blending both show.
 void drawPattern(Surface& image) {
@@ -117,7 +107,7 @@ TEST_F(SdlScalingTest, AtOneToOneTheWindowShowsThePaintedFormPixelForPixel) {
     Fonts fonts;
     Surface painted;
     paintForm(scene.form, nullptr, fonts, painted);
-    const Surface shown = shownFrame(platform_.windowOf(scene.form));
+    const Surface shown = windowPixels(platform_.windowOf(scene.form));
     ASSERT_EQ(shown.width, 794);
     ASSERT_EQ(shown.height, 572);
     EXPECT_TRUE(shown.pixels == painted.pixels) << "the 1:1 window differs from the painted form";
@@ -132,7 +122,7 @@ TEST_F(SdlScalingTest, AtTwiceTheSizeThePictureIsEnlargedAndTheTextsAreDrawnAtTh
     std::vector<CaptionPlacement> captions;
     paintForm(scene.form, nullptr, fonts, painted, &captions);
     EXPECT_EQ(captions.size(), 2u);
-    const Surface shown = shownFrame(window);
+    const Surface shown = windowPixels(window);
     ASSERT_EQ(shown.width, 1588);
     ASSERT_EQ(shown.height, 1144);
 
@@ -164,7 +154,7 @@ TEST_F(SdlScalingTest, TheBarsBesideThePictureAreBlackAndTakeNoPressOrMove) {
     Scene scene(platform_);
     SDL_Window* window = showLogged(scene.form);
     resize(window, 1000, 1000);  // the picture is 1000 x 720 from row 140
-    const Surface shown = shownFrame(window);
+    const Surface shown = windowPixels(window);
     EXPECT_EQ(shown.at(500, 139), rgb(0, 0, 0));
     EXPECT_EQ(shown.at(500, 860), rgb(0, 0, 0));
     EXPECT_NE(shown.at(500, 140), rgb(0, 0, 0));
@@ -206,7 +196,7 @@ TEST_F(SdlScalingTest, AltEnterAndF11SwitchTheSharedWindowToFullscreenAndNeverRe
     SDL_GetWindowSize(window, &w, &h);
     EXPECT_EQ(w, desktop.w);
     EXPECT_EQ(h, desktop.h);
-    EXPECT_EQ(shownFrame(window).width, desktop.w);
+    EXPECT_EQ(windowPixels(window).width, desktop.w);
 
     push(key(SDL_KEYDOWN, SDLK_LALT, KMOD_LALT));
     push(key(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT));
@@ -233,7 +223,7 @@ TEST(SdlScalingSettings, TheGamesWindowOpensFullscreenWhenTheSettingsSaySoAndThe
     EXPECT_TRUE(SDL_GetWindowFlags(platform.windowOf(game)) & SDL_WINDOW_FULLSCREEN_DESKTOP);
     EXPECT_FALSE(SDL_GetWindowFlags(platform.windowOf(launcher)) & SDL_WINDOW_FULLSCREEN_DESKTOP);
     // 1024 x 768 holds the picture once, whole, in the middle.
-    const Surface shown = shownFrame(platform.windowOf(game));
+    const Surface shown = windowPixels(platform.windowOf(game));
     ASSERT_EQ(shown.width, 1024);
     EXPECT_EQ(shown.at(114, 98), rgb(0, 0, 0));
     EXPECT_EQ(shown.at(115, 98), rgb(game.backColor().r, game.backColor().g, game.backColor().b));
@@ -252,7 +242,7 @@ TEST(SdlScalingSettings, LinearFilteringBlendsNeighboursWhereNearestKeepsTheForm
         platform.doEvents();
         SDL_SetWindowSize(platform.windowOf(form), 1191, 858);
         platform.doEvents();
-        const Surface shown = shownFrame(platform.windowOf(form));
+        const Surface shown = windowPixels(platform.windowOf(form));
         ASSERT_EQ(shown.width, 1191);
         int foreign = 0;
         for (Pixel p : shown.pixels)
