@@ -1,6 +1,6 @@
-# Installing the game like any other program: the program in bin/, its media and help in
-# share/kolmurska/ (the program looks there, from its own folder, when the media are not beside
-# it), a desktop entry, the generated icon at four sizes and the AppStream metadata.
+# Installing the game like any other program: the program in KOL_BIN_DIR, its media and help in
+# KOL_DATA_DIR (cmake/install_dirs.cmake; the program looks there, from its own folder, when the
+# media are not beside it), a desktop entry, the generated icon at four sizes and the AppStream metadata.
 # `cpack -G DEB` packs the same tree into a Debian package.
 #
 # The media are installed from the game folder, so the build must have made or linked them.
@@ -8,9 +8,8 @@
 set(KOL_APP_ID fi.kolmurska.Kolmurska)
 set(KOL_MEDIA_FOLDERS anim animation background musics objects valikuvat)
 set(KOL_ICON_SIZES 48 64 128 256)
-set(KOL_DATA_DIR share/kolmurska)
 
-install(TARGETS kolmurska RUNTIME DESTINATION bin)
+install(TARGETS kolmurska RUNTIME DESTINATION ${KOL_BIN_DIR})
 
 # A build that shares another build's media has links in its game folder, and install would
 # copy the links: take what they point to. Only the media are taken, never the rest of the game
