@@ -12,7 +12,7 @@ namespace kol {
 using MediaTest = std::function<bool(const std::filesystem::path& folder)>;
 
 // Where the install puts the media for a program in `programFolder`
-// (<prefix>/share/kolmurska for <prefix>/bin).
+// (<prefix>/share/games/kolmurska for <prefix>/games).
 std::filesystem::path installedDataFolder(const std::filesystem::path& programFolder);
 
 // The media folder for a program that runs from `programFolder`: its own folder if
