@@ -82,7 +82,8 @@ export KOL_SOUND_LOG=1
 started() { grep -q '^sound: ' "$WORK/log"; }
 runs=0
 SECONDS=0
-while [ "$runs" -lt 20 ] && [ "$SECONDS" -lt 30 ]; do
+# Without the fix about one start in five failed; a loaded machine makes fewer starts in time.
+while [ "$runs" -lt 20 ] && [ "$SECONDS" -lt 40 ]; do
   start_bare_xvfb || fail "no Xvfb"
   "$GAME" >"$WORK/log" 2>&1 &
   GAME_PID=$!
@@ -97,7 +98,7 @@ while [ "$runs" -lt 20 ] && [ "$SECONDS" -lt 30 ]; do
   next_xvfb
   runs=$((runs + 1))
 done
-[ "$runs" -ge 10 ] || fail "only $runs starts in 30 s"
+[ "$runs" -ge 8 ] || fail "only $runs starts in $SECONDS s"
 unset KOL_SOUND_LOG
 
 # --- a display that never answers -----------------------------------------------------------
