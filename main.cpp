@@ -1,5 +1,6 @@
 // The program: the game in a real window, shown and heard as the settings file and the
 // command line say.
+#include <chrono>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -10,12 +11,15 @@
 #include "platform/sdl/display_probe.h"
 #include "platform/sdl/sdl_platform.h"
 #include "startup/command_line.h"
+#include "startup/media_folder_check.h"
 #include "startup/program.h"
 #include "startup/settings_file.h"
 
 namespace {
 
 constexpr int kUsageError = 2;
+// Long enough for a display at the far end of a slow forwarded connection.
+constexpr std::chrono::seconds kDisplayAnswersWithin{10};
 
 void tell(const std::string& line) { std::cerr << "kolmurska: " << line << "\n"; }
 
@@ -25,13 +29,13 @@ int usageError(const std::string& problem) {
     return kUsageError;
 }
 
-int play(const kol::CommandLine& line) {
+int play(const kol::CommandLine& line, const std::filesystem::path& dataFolder) {
     kol::SettingsFile settingsFile(kol::settingsFileFor(kol::UserEnvironment::fromProcess()), tell);
     kol::ShellSettings stored = settingsFile.load();
     kol::ShellSettings current = line.over(stored);
 
     kol::SdlPlatform::Options options;
-    options.programFolder = line.dataFolder;
+    options.programFolder = dataFolder;
     options.shell = current;
     // What the player changes with keys is kept for the next run; the command line's choices are not.
     options.settingsChanged = [&](const kol::ShellSettings& changed) {
@@ -54,15 +58,22 @@ int main(int argc, char** argv) {
         std::cout << (line.action == kol::CommandLine::Action::ShowHelp ? kol::helpText() : kol::versionText());
         return 0;
     }
-    std::error_code error;
-    if (!line.dataFolder.empty() && !std::filesystem::is_directory(line.dataFolder, error))
-        return usageError("kansiota " + line.dataFolder.string() + " ei ole");
-    if (!kol::displayAvailable()) {
+    // A folder without the media is told before any window: a game without its pictures is white.
+    const std::filesystem::path dataFolder = line.dataFolder.empty() ? kol::programDataFolder() : line.dataFolder;
+    if (const std::string problem = kol::mediaFolderProblem(dataFolder); !problem.empty()) {
+        tell(problem);
+        return line.dataFolder.empty() ? 1 : kUsageError;
+    }
+    const auto noAnswer = [](const std::string& display) {
+        tell("näyttö " + display + " ei vastannut " + std::to_string(kDisplayAnswersWithin.count()) +
+             " sekunnissa, joten pelin ikkunaa ei voi avata");
+    };
+    if (!kol::openDisplay(kDisplayAnswersWithin, noAnswer)) {
         tell("näyttöä ei löydy, joten pelin ikkunaa ei voi avata (onko DISPLAY asetettu?)");
         return 1;
     }
     try {
-        return play(line);
+        return play(line, dataFolder);
     } catch (const kol::ProgramEnd& end) {
         return end.exitCode;
     } catch (const std::exception& e) {

@@ -1,16 +1,16 @@
-# Installing the game like any other program: the program in bin/, its media and help in
-# share/kolmurska/ (the program looks there, from its own folder, when the media are not beside
-# it), a desktop entry, the generated icon at four sizes and the AppStream metadata.
-# `cpack -G DEB` packs the same tree into a Debian package.
+# Installing the game like any other program: the program in KOL_BIN_DIR, its media and help in
+# KOL_DATA_DIR (cmake/install_dirs.cmake; the program looks there, from its own folder, when the
+# media are not beside it), a desktop entry, the generated icon at four sizes, the AppStream
+# metadata, the manual page, the copyright and the changelog. `cpack -G DEB` packs the same tree
+# into a Debian package.
 #
 # The media are installed from the game folder, so the build must have made or linked them.
 
 set(KOL_APP_ID fi.kolmurska.Kolmurska)
 set(KOL_MEDIA_FOLDERS anim animation background musics objects valikuvat)
 set(KOL_ICON_SIZES 48 64 128 256)
-set(KOL_DATA_DIR share/kolmurska)
 
-install(TARGETS kolmurska RUNTIME DESTINATION bin)
+install(TARGETS kolmurska RUNTIME DESTINATION ${KOL_BIN_DIR})
 
 # A build that shares another build's media has links in its game folder, and install would
 # copy the links: take what they point to. Only the media are taken, never the rest of the game
@@ -34,6 +34,23 @@ install(FILES ${CMAKE_SOURCE_DIR}/dist/kolmurska.desktop
 install(FILES ${CMAKE_SOURCE_DIR}/dist/kolmurska.metainfo.xml
   DESTINATION share/metainfo RENAME ${KOL_APP_ID}.metainfo.xml)
 
+# The manual page and the changelog are installed compressed, as Debian's tools leave them;
+# `gzip -n` keeps the file's name and time out, so the same text gives the same bytes.
+function(kol_install_gzipped source destination)
+  get_filename_component(name ${source} NAME)
+  set(packed ${CMAKE_BINARY_DIR}/dist/${name}.gz)
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/dist)
+  execute_process(COMMAND gzip -9 -n -c ${source} OUTPUT_FILE ${packed} RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "gzip could not compress ${source}")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+  install(FILES ${packed} DESTINATION ${destination})
+endfunction()
+kol_install_gzipped(${CMAKE_SOURCE_DIR}/dist/kolmurska.6 share/man/man6)
+kol_install_gzipped(${CMAKE_SOURCE_DIR}/dist/changelog share/doc/kolmurska)
+install(FILES ${CMAKE_SOURCE_DIR}/dist/copyright DESTINATION share/doc/kolmurska)
+
 # The Debian package. Its library dependencies come from the program itself; the font and the
 # X core fonts (for the window system's message boxes) are files it opens at run time.
 set(KOL_MAINTAINER "Kolmurska developers <kolmurska@example.org>" CACHE STRING "The package's maintainer")
@@ -42,8 +59,9 @@ set(CPACK_PACKAGE_NAME kolmurska)
 set(CPACK_PACKAGE_VERSION 0.9.2~beta)
 set(CPACK_PACKAGE_VENDOR "Kolmurska developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "point-and-click adventure in a small Finnish town")
+# Lines of at most 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-  "Vempu walks through eleven places of a small town: take, look, use and talk with the\nverbs of the bottom bar and combine what he carries. All text is in Finnish.")
+  "Vempu walks through eleven places of a small town: take, look, use and talk\nwith the verbs of the bottom bar and combine what he carries. All text is in\nFinnish.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -1,27 +1,48 @@
 #include "platform/data_folder.h"
 
+#include <algorithm>
+#include <iterator>
+#include <set>
 #include <system_error>
 
 #include "platform/utf8.h"
 
+#ifndef KOL_DATA_FROM_PROGRAM
+#error "KOL_DATA_FROM_PROGRAM: the installed data folder relative to the installed program's folder"
+#endif
+
 namespace kol {
 
-std::filesystem::path installedDataFolder(const std::filesystem::path& programFolder) {
-    return (programFolder / ".." / "share" / "kolmurska").lexically_normal();
+namespace fs = std::filesystem;
+
+fs::path installedDataFolder(const fs::path& programFolder) {
+    return (programFolder / KOL_DATA_FROM_PROGRAM).lexically_normal();
 }
 
-std::filesystem::path chooseDataFolder(const std::filesystem::path& programFolder, const MediaTest& holdsMedia) {
+fs::path chooseDataFolder(const fs::path& programFolder, const MediaTest& holdsMedia) {
     if (holdsMedia(programFolder)) return programFolder;
-    const std::filesystem::path installed = installedDataFolder(programFolder);
+    const fs::path installed = installedDataFolder(programFolder);
     return holdsMedia(installed) ? installed : programFolder;
 }
 
-bool holdsMedia(const std::filesystem::path& folder) {
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        if (foldCase(it->path().filename().string()) == "background" && it->is_directory(error)) return true;
-    }
-    return false;
+const std::vector<std::string>& mediaFolderNames() {
+    static const std::vector<std::string> names = {"anim", "animation", "background", "musics", "objects", "valikuvat"};
+    return names;
 }
+
+std::vector<std::string> missingMediaFolders(const fs::path& folder) {
+    std::set<std::string> present;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code notFolder;
+        if (it->is_directory(notFolder)) present.insert(foldCase(it->path().filename().string()));
+    }
+    std::vector<std::string> missing;
+    std::copy_if(mediaFolderNames().begin(), mediaFolderNames().end(), std::back_inserter(missing),
+                 [&](const std::string& name) { return !present.count(name); });
+    return missing;
+}
+
+bool holdsMedia(const fs::path& folder) { return missingMediaFolders(folder).empty(); }
 
 }  // namespace kol

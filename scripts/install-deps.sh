@@ -11,7 +11,7 @@ PACKAGES="
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils xfonts-base imagemagick openbox libgl1 libgl1-mesa-dri
   ffmpeg sox
-  appstream desktop-file-utils dpkg-dev file
+  appstream desktop-file-utils dpkg-dev file lintian man-db
 "
 missing=""
 for p in $PACKAGES; do

@@ -16,12 +16,7 @@ namespace kol {
 namespace {
 
 std::filesystem::path folderOrBase(const std::filesystem::path& folder) {
-    if (!folder.empty()) return folder;
-    char* base = SDL_GetBasePath();
-    if (!base) return std::filesystem::current_path();
-    std::filesystem::path path(base);
-    SDL_free(base);
-    return chooseDataFolder(path.parent_path(), holdsMedia);
+    return folder.empty() ? programDataFolder() : folder;
 }
 
 // The framed form in front, the one the window the framed forms share shows; null for none.
@@ -39,6 +34,14 @@ void showFrontCaption(const SdlPlatform& platform) {
 }
 
 }  // namespace
+
+std::filesystem::path programDataFolder() {
+    char* base = SDL_GetBasePath();
+    if (!base) return std::filesystem::current_path();
+    std::filesystem::path path(base);
+    SDL_free(base);
+    return chooseDataFolder(path.parent_path(), holdsMedia);
+}
 
 SdlPlatform::SdlPlatform(Options options)
     : PlatformBase(folderOrBase(options.programFolder)),

@@ -26,6 +26,10 @@
 
 namespace kol {
 
+// The media folder of the program as it runs: its own folder, or the installed data folder
+// (platform/data_folder.h).
+std::filesystem::path programDataFolder();
+
 class SdlPlatform final : public PlatformBase {
 public:
     struct Options {

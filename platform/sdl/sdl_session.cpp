@@ -9,6 +9,14 @@
 
 namespace kol {
 
+bool startVideo() {
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) return false;
+    installTerminationHandler();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    terminationReachesGame();
+    return true;
+}
+
 SdlSession::SdlSession() {
     // Closing a window is a request to its form, never a quit by itself.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
@@ -18,10 +26,9 @@ SdlSession::SdlSession() {
     // A few frames a second go to the window through shared memory; an OpenGL framebuffer
     // would cost more than it saves (and runs in software under Xvfb).
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        throw std::runtime_error(std::string("SDL ei käynnistynyt: ") + SDL_GetError());
+    // Started already when the display was probed: the same connection goes on.
+    if (!startVideo()) throw std::runtime_error(std::string("SDL ei käynnistynyt: ") + SDL_GetError());
     SDL_StopTextInput();
-    installTerminationHandler();
 }
 
 SdlSession::~SdlSession() {

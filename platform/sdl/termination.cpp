@@ -1,20 +1,31 @@
 #include "platform/sdl/termination.h"
 
 #include <signal.h>
-#include <unistd.h>
 
 namespace kol {
 namespace {
 
-struct sigaction previousAction {};
+struct Previous {
+    int signal;
+    struct sigaction action;
+    bool replaced;
+};
+Previous previous[] = {{SIGTERM, {}, false}, {SIGINT, {}, false}};
 bool installed = false;
+volatile sig_atomic_t reachesGame = 0;
+
+bool isHandler(void (*handler)(int)) { return handler != SIG_DFL && handler != SIG_IGN; }
 
 void onTerminate(int sig) {
-    if (previousAction.sa_handler != SIG_DFL && previousAction.sa_handler != SIG_IGN) {
-        previousAction.sa_handler(sig);
-        return;
+    for (const Previous& p : previous) {
+        if (p.signal == sig && reachesGame && isHandler(p.action.sa_handler)) {
+            p.action.sa_handler(sig);
+            return;
+        }
     }
-    _exit(0);
+    // Ended as if there were no handler; the signal is delivered when this handler returns.
+    signal(sig, SIG_DFL);
+    raise(sig);
 }
 
 }  // namespace
@@ -24,12 +35,23 @@ void installTerminationHandler() {
     struct sigaction action {};
     action.sa_handler = onTerminate;
     sigemptyset(&action.sa_mask);
-    if (sigaction(SIGTERM, &action, &previousAction) == 0) installed = true;
+    for (Previous& p : previous) {
+        p.replaced = sigaction(p.signal, nullptr, &p.action) == 0 && p.action.sa_handler != SIG_IGN &&
+                     sigaction(p.signal, &action, nullptr) == 0;
+    }
+    reachesGame = 0;
+    installed = true;
 }
+
+void terminationReachesGame() { reachesGame = 1; }
 
 void removeTerminationHandler() {
     if (!installed) return;
-    sigaction(SIGTERM, &previousAction, nullptr);
+    for (Previous& p : previous) {
+        if (p.replaced) sigaction(p.signal, &p.action, nullptr);
+        p.replaced = false;
+    }
+    reachesGame = 0;
     installed = false;
 }
 

@@ -1,9 +1,11 @@
 #!/bin/bash
 # The game installed like any other program: `cmake --install` into a scratch prefix puts the
-# program, its media, the desktop entry, the icons and the AppStream metadata in their places,
-# and the entry and the metadata validate. The installed program, started from another folder
-# with its bin/ and share/kolmurska/ read-only, finds its media, plays into Grandpa's house and
-# saves with F2 into $XDG_DATA_HOME/kolmurska. `cpack -G DEB` makes a package holding it all.
+# program, its media, the desktop entry, the icons, the AppStream metadata, the manual page, the
+# copyright and the changelog in their places, and the entry, the metadata and the manual page
+# validate. The installed program, started from another folder with its games/ and
+# share/games/kolmurska/ read-only, finds its media, plays into Grandpa's house and saves with
+# F2 into $XDG_DATA_HOME/kolmurska. `cpack -G DEB` makes a package holding it all, which lintian
+# passes without errors.
 #
 #   test_install.sh GAME_DIR BUILD_DIR       (screenshots: BUILD_DIR/e2e-shots/install)
 set -u
@@ -18,7 +20,11 @@ BUILD=$(cd "$2" && pwd)
 
 begin_story_test "$1" "$2" install
 PREFIX=$WORK/prefix
-DATA=$PREFIX/share/kolmurska
+# As cmake/install_dirs.cmake puts them.
+BIN_DIR=games
+DATA_DIR=share/games/kolmurska
+DATA=$PREFIX/$DATA_DIR
+PROGRAM=$PREFIX/$BIN_DIR/kolmurska
 # The player's home: the only place the game may write to.
 PLAYER_HOME=$WORK/home
 export XDG_DATA_HOME=$PLAYER_HOME/data XDG_CONFIG_HOME=$PLAYER_HOME/config
@@ -34,14 +40,14 @@ trap end_install_test EXIT
 cmake --install "$BUILD" --prefix "$PREFIX" >"$WORK/install.log" 2>&1 ||
   { cat "$WORK/install.log" >&2; fail "cmake --install failed"; }
 
-[ -x "$PREFIX/bin/kolmurska" ] || fail "no bin/kolmurska"
+[ -x "$PROGRAM" ] || fail "no $BIN_DIR/kolmurska"
 for folder in $MEDIA_FOLDERS; do
-  [ -d "$DATA/$folder" ] && [ ! -L "$DATA/$folder" ] || fail "share/kolmurska/$folder is not a folder"
+  [ -d "$DATA/$folder" ] && [ ! -L "$DATA/$folder" ] || fail "$DATA_DIR/$folder is not a folder"
   want=$(find -L "$1/$folder" -type f | wc -l)
   have=$(find "$DATA/$folder" -type f | wc -l)
-  [ "$want" -gt 0 ] && [ "$have" -eq "$want" ] || fail "share/kolmurska/$folder has $have files, the game folder $want"
+  [ "$want" -gt 0 ] && [ "$have" -eq "$want" ] || fail "$DATA_DIR/$folder has $have files, the game folder $want"
 done
-[ -s "$DATA/vempu.HLP" ] || fail "no help file in share/kolmurska"
+[ -s "$DATA/vempu.HLP" ] || fail "no help file in $DATA_DIR"
 [ -z "$(find "$DATA" -maxdepth 1 -iname 'savedgame.sav')" ] || fail "a saved game was installed"
 
 DESKTOP=$PREFIX/share/applications/$APP_ID.desktop
@@ -62,8 +68,20 @@ for size in $ICON_SIZES; do
     fail "the ${size}x${size} icon is not a round badge on a transparent square"
 done
 
+MANUAL=$PREFIX/share/man/man6/kolmurska.6.gz
+[ -s "$MANUAL" ] || fail "no manual page share/man/man6/kolmurska.6.gz"
+manual_warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$MANUAL" 2>&1 >/dev/null)
+[ -z "$manual_warnings" ] || fail "the manual page has warnings: $manual_warnings"
+# Every option of --help is in the manual page.
+manual_text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$MANUAL" 2>/dev/null)
+for option in $("$PROGRAM" --help | grep -o -- '--[a-z]*' | sort -u); do
+  grep -q -- "$option" <<<"$manual_text" || fail "the manual page does not name $option"
+done
+[ -s "$PREFIX/share/doc/kolmurska/copyright" ] || fail "no share/doc/kolmurska/copyright"
+gzip -t "$PREFIX/share/doc/kolmurska/changelog.gz" || fail "no share/doc/kolmurska/changelog.gz"
+
 # --- the installed program, its own files read-only -----------------------------------------
-chmod -R a-w "$DATA" "$PREFIX/bin"
+chmod -R a-w "$DATA" "$PREFIX/$BIN_DIR"
 mkdir -p "$PLAYER_HOME"
 # root may write anywhere whatever the modes: then the game runs as an unprivileged user.
 RUN_AS=()
@@ -79,12 +97,12 @@ start_game() {
   (cd "$PLAYER_HOME" && exec "${RUN_AS[@]}" env HOME="$PLAYER_HOME" DISPLAY="$DISPLAY" LANG="$LANG" \
     SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$XDG_DATA_HOME" XDG_CONFIG_HOME="$XDG_CONFIG_HOME" \
     ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} \
-    "$PREFIX/bin/kolmurska") >"$GAME_LOG" 2>&1 &
+    "$PROGRAM") >"$GAME_LOG" 2>&1 &
   GAME_PID=$!
 }
 # The pictures the window is compared with are the installed ones.
 GAME=$DATA
-start_to_house "$PREFIX/bin"
+start_to_house "$PREFIX/$BIN_DIR"
 snap house
 
 SAVE=$XDG_DATA_HOME/kolmurska/savedgame.sav
@@ -106,10 +124,13 @@ DEB=$(find "$WORK/package" -maxdepth 1 -name 'kolmurska_*.deb')
 [ -f "$DEB" ] || fail "cpack made no kolmurska_*.deb"
 dpkg-deb --contents "$DEB" | awk '{ print $NF }' >"$WORK/contents"
 in_package() { grep -qx "./usr/$1" "$WORK/contents" || fail "the package has no /usr/$1"; }
-in_package bin/kolmurska
-for folder in $MEDIA_FOLDERS; do in_package "share/kolmurska/$folder/"; done
-in_package share/kolmurska/background/kartta.bmp
-in_package share/kolmurska/vempu.HLP
+in_package "$BIN_DIR/kolmurska"
+for folder in $MEDIA_FOLDERS; do in_package "$DATA_DIR/$folder/"; done
+in_package "$DATA_DIR/background/kartta.bmp"
+in_package "$DATA_DIR/vempu.HLP"
+in_package share/man/man6/kolmurska.6.gz
+in_package share/doc/kolmurska/copyright
+in_package share/doc/kolmurska/changelog.gz
 in_package "share/applications/$APP_ID.desktop"
 in_package "share/metainfo/$APP_ID.metainfo.xml"
 for size in $ICON_SIZES; do in_package "share/icons/hicolor/${size}x${size}/apps/$APP_ID.png"; done
@@ -117,5 +138,12 @@ for size in $ICON_SIZES; do in_package "share/icons/hicolor/${size}x${size}/apps
 [ "$(dpkg-deb -f "$DEB" Section)" = games ] || fail "the package is not in the games section"
 dpkg-deb -f "$DEB" Depends | grep -q "libsdl2-2.0-0" ||
   fail "the package's dependencies were not found from the program's libraries: $(dpkg-deb -f "$DEB" Depends)"
+# Errors and warnings fail, and so does a program built without the hardening (told only as
+# information); the rest is shown. (lintian says it would rather not run as root.)
+lintian --fail-on error,warning --display-info "$DEB" 2>&1 | grep -v "running with root privileges" >"$WORK/lintian.log"
+lintian_rc=${PIPESTATUS[0]}
+cat "$WORK/lintian.log"
+[ "$lintian_rc" -eq 0 ] || fail "lintian found errors or warnings in the package (exit $lintian_rc)"
+! grep -q " hardening-" "$WORK/lintian.log" || fail "the program is not built hardened: $(grep " hardening-" "$WORK/lintian.log")"
 
 echo "install: all checks passed"

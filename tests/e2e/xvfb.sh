@@ -9,6 +9,8 @@
 # start_xvfb [WxHxD]: starts Xvfb on a free display, exports DISPLAY, and starts openbox on it
 # (KOL_WM=none: a bare X server, as in a kiosk or a plain remote X session; KOL_WM=PROGRAM:
 # another window manager). stop_xvfb ends both and removes the test's own folders.
+# start_bare_xvfb [WxHxD]: an X server alone, which resets whenever its last client leaves, as
+# the display xvfb-run makes for one program does.
 
 # fresh_user_folders: HOME, XDG_CONFIG_HOME and XDG_DATA_HOME in a new empty folder.
 fresh_user_folders() {
@@ -23,7 +25,9 @@ start_xvfb() {
   number=$(mktemp)
   # Xvfb takes a free display itself and names it once it accepts connections: no race with
   # other X servers starting meanwhile.
-  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$number" >/dev/null 2>&1 &
+  local noreset=-noreset
+  [ -z "${XVFB_RESETS:-}" ] || noreset=""
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp $noreset 3>"$number" >/dev/null 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do
     if [ -s "$number" ]; then
@@ -41,6 +45,8 @@ start_xvfb() {
   echo "Xvfb did not start" >&2
   return 1
 }
+
+start_bare_xvfb() { XVFB_RESETS=1 KOL_WM=none start_xvfb "$@"; }
 
 WM_PID=""
 # start_window_manager: the window manager KOL_WM names (openbox when unset; none for none),

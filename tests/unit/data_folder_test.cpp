@@ -11,23 +11,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(DataFolder, InstalledBesideTheProgramsBinFolder) {
-    const struct {
-        fs::path program;
-        fs::path expected;
-    } cases[] = {
-        {"/usr/bin", "/usr/share/kolmurska"},
-        {"/opt/peli/bin/", "/opt/peli/share/kolmurska"},
-        {"/home/v/.local/bin", "/home/v/.local/share/kolmurska"},
-        {"bin", "share/kolmurska"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(installedDataFolder(c.program), c.expected) << c.program;
+// Under any prefix, the installed program finds the media where the install put them.
+TEST(DataFolder, InstalledWhereTheInstallPutsThem) {
+    for (const fs::path prefix : {"/usr", "/opt/peli/", "/home/v/.local", ""}) {
+        EXPECT_EQ(installedDataFolder(prefix / KOL_BIN_DIR), (prefix / KOL_DATA_DIR).lexically_normal()) << prefix;
+        EXPECT_EQ(installedDataFolder(prefix / KOL_BIN_DIR / ""), (prefix / KOL_DATA_DIR).lexically_normal()) << prefix;
+    }
 }
 
 TEST(DataFolder, PrefersTheProgramsOwnFolder) {
     const fs::path game = "/home/v/kolmurska/build/game";
-    const fs::path bin = "/usr/bin";
-    const fs::path share = "/usr/share/kolmurska";
+    const fs::path bin = fs::path("/usr") / KOL_BIN_DIR;
+    const fs::path share = (fs::path("/usr") / KOL_DATA_DIR).lexically_normal();
+    const fs::path local = "/home/v/.local";
     const struct {
         fs::path program;
         std::set<fs::path> withMedia;
@@ -37,7 +33,7 @@ TEST(DataFolder, PrefersTheProgramsOwnFolder) {
         {bin, {share}, share},                    // an installed game
         {bin, {bin, share}, bin},                 // a game folder copied into bin wins
         {bin, {}, bin},                           // nothing anywhere: reported where the program is
-        {game, {"/home/v/kolmurska/build/share/kolmurska"}, "/home/v/kolmurska/build/share/kolmurska"},
+        {local / KOL_BIN_DIR, {local / KOL_DATA_DIR}, local / KOL_DATA_DIR},  // installed into the home
     };
     for (const auto& c : cases) {
         std::vector<fs::path> asked;
@@ -51,23 +47,40 @@ TEST(DataFolder, PrefersTheProgramsOwnFolder) {
     }
 }
 
-TEST(DataFolder, MediaAreTheBackgroundsFolderInAnyCase) {
+// Every media folder, in any letter case, or the folder is not the game's.
+TEST(DataFolder, MediaAreEveryMediaFolderInAnyCase) {
     test::TempFolder dir;
-    dir.write("lower/background/kartta.bmp", "x");
-    dir.write("upper/BACKGROUND/KARTTA.BMP", "x");
-    dir.write("file/background", "not a folder");
-    dir.write("other/backgrounds/kartta.bmp", "x");
-    dir.write("empty/.keep", "");
-    fs::create_directories(dir.path() / "linked");
+    const auto makeFolders = [&](const std::string& base, std::initializer_list<const char*> names) {
+        for (const char* name : names) fs::create_directories(dir.path() / base / name);
+    };
+    makeFolders("lower", {"anim", "animation", "background", "musics", "objects", "valikuvat"});
+    makeFolders("upper", {"ANIM", "Animation", "BACKGROUND", "Musics", "OBJECTS", "ValiKuvat"});
+    makeFolders("partial", {"anim", "animation", "objects", "valikuvat"});
+    makeFolders("other", {"backgrounds", "music", "Documents"});
+    makeFolders("empty", {});
+    makeFolders("file", {"anim", "animation", "background", "objects", "valikuvat"});
+    dir.write("file/musics", "not a folder");
+    makeFolders("linked", {"anim", "animation", "musics", "objects", "valikuvat"});
     fs::create_directory_symlink(dir.path() / "lower/background", dir.path() / "linked/Background");
+
+    const std::vector<std::string> all = mediaFolderNames();
     const struct {
         const char* folder;
-        bool holds;
+        std::vector<std::string> missing;
     } cases[] = {
-        {"lower", true}, {"upper", true},  {"linked", true},  {"file", false},
-        {"other", false}, {"empty", false}, {"missing", false},
+        {"lower", {}},
+        {"upper", {}},
+        {"linked", {}},
+        {"partial", {"background", "musics"}},
+        {"file", {"musics"}},
+        {"other", all},
+        {"empty", all},
+        {"missing", all},
     };
-    for (const auto& c : cases) EXPECT_EQ(holdsMedia(dir.path() / c.folder), c.holds) << c.folder;
+    for (const auto& c : cases) {
+        EXPECT_EQ(missingMediaFolders(dir.path() / c.folder), c.missing) << c.folder;
+        EXPECT_EQ(holdsMedia(dir.path() / c.folder), c.missing.empty()) << c.folder;
+    }
 }
 
 }  // namespace
