@@ -1,16 +1,12 @@
 #pragma once
 // The saved game "savedgame.sav": 31 lines of numbers ending in CR LF, in a fixed order.
-#include <sys/types.h>
-
 #include <array>
-#include <cstddef>
-#include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/game_state.h"
+#include "platform/whole_file.h"
 
 namespace kol {
 
@@ -30,25 +26,5 @@ std::string formatSavedGame(const GameState& s);
 // value lies outside what the game itself writes (a room number below roomCount, the hero on
 // the play area, flags 0 or 1).
 std::optional<SavedValues> parseSavedGame(std::string_view text, int roomCount);
-
-// The file calls a save goes through, the POSIX ones unless a test watches them.
-struct FileOps {
-    std::function<int(const char* path, int flags, mode_t mode)> open;
-    std::function<ssize_t(int fd, const void* data, std::size_t size)> write;
-    std::function<int(int fd)> fsync;
-    std::function<int(int fd)> close;
-    std::function<int(const char* from, const char* to)> rename;
-    std::function<int(const char* path)> unlink;
-};
-const FileOps& posixFileOps();
-
-// Writes the file safely: a temporary file in the same folder, written, synced and closed,
-// then renamed over the old one. Returns false (the old file intact) when that fails.
-bool writeFileAtomically(const std::filesystem::path& file, const std::string& bytes,
-                         const FileOps& ops = posixFileOps());
-
-// The whole file, or nothing when it cannot be read, is not a plain file (a pipe would block)
-// or is absurdly large.
-std::optional<std::string> readSmallFile(const std::filesystem::path& file);
 
 }  // namespace kol

@@ -17,9 +17,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/save_game.h"
 #include "platform/shell_settings.h"
 #include "platform/user_folders.h"
+#include "platform/whole_file.h"
 
 namespace kol {
 

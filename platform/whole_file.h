@@ -1,0 +1,34 @@
+#pragma once
+// Small files the game reads and writes whole: the saved game, the settings, the desktop's
+// folder list. A write never leaves half a file under the real name.
+#include <sys/types.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace kol {
+
+// The file calls a write goes through, the POSIX ones unless a test watches them.
+struct FileOps {
+    std::function<int(const char* path, int flags, mode_t mode)> open;
+    std::function<ssize_t(int fd, const void* data, std::size_t size)> write;
+    std::function<int(int fd)> fsync;
+    std::function<int(int fd)> close;
+    std::function<int(const char* from, const char* to)> rename;
+    std::function<int(const char* path)> unlink;
+};
+const FileOps& posixFileOps();
+
+// Writes the file safely: a temporary file in the same folder, written, synced and closed,
+// then renamed over the old one. Returns false (the old file intact) when that fails.
+bool writeFileAtomically(const std::filesystem::path& file, const std::string& bytes,
+                         const FileOps& ops = posixFileOps());
+
+// The whole file, or nothing when it cannot be read, is not a plain file (a pipe would block)
+// or is absurdly large.
+std::optional<std::string> readSmallFile(const std::filesystem::path& file);
+
+}  // namespace kol
