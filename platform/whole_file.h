@@ -22,8 +22,9 @@ struct FileOps {
 };
 const FileOps& posixFileOps();
 
-// Writes the file safely: a temporary file in the same folder, written, synced and closed,
-// then renamed over the old one. Returns false (the old file intact) when that fails.
+// Writes the file safely: a temporary file in the same folder ("<name>.tmp-" and six random
+// letters, made new, never through a link), written, synced and closed, then renamed over the
+// old one. Returns false (the old file intact, no temporary file left) when that fails.
 bool writeFileAtomically(const std::filesystem::path& file, const std::string& bytes,
                          const FileOps& ops = posixFileOps());
 

@@ -6,6 +6,7 @@
 #include "engine/save_game.h"
 #include "engine/verb.h"
 #include "tests/scenario/room_steps.h"
+#include "tests/support/file_size_limit.h"
 #include "world/rooms.h"
 
 namespace kol::test {
@@ -79,11 +80,13 @@ TEST_F(SaveKeys, EscWithYesStopsTheMusicShowsTheCreditsAndAKeyEndsTheProgram) {
 TEST_F(SaveKeys, ASaveThatCannotBeWrittenSaysSoAndKeepsTheOldOne) {
     writeSave(kRoomArkisto, [](GameState& s) { s.HasCd = 1; });
     const std::string old = fileBytes();
-    // The save's temporary file cannot be made (for root too): a folder holds its name.
-    std::filesystem::create_directory(programFolder_ / "savedgame.sav.tmp");
     startInRoom(kRoomPapanTalo);
     queueAnswer(MsgAnswer::Yes);
-    pressKey(kKeyF2);
+    {
+        const FileSizeLimit diskFull(5);  // the new file cannot be written whole, for root too
+        ASSERT_TRUE(diskFull.set());
+        pressKey(kKeyF2);
+    }
     EXPECT_EQ(boxTexts(h()), (std::vector<std::string>{
                               kSaveQuestion, "Pelitilannetta ei voitu tallentaa: tiedostoon savedgame.sav ei voi kirjoittaa."}));
     EXPECT_EQ(fileBytes(), old);

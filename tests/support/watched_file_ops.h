@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,21 @@
 
 namespace kol::test {
 
+// A temporary file's name with its random part written as XXXXXX, so that calls compare.
+inline std::string shownName(const char* path) {
+    std::string name = std::filesystem::path(path).filename().string();
+    const auto random = name.find(".tmp-");
+    if (random != std::string::npos) name = name.substr(0, random) + ".tmp-XXXXXX";
+    return name;
+}
+
 struct WatchedCalls {
     std::vector<std::string> calls;
     std::string failing;   // the call that fails the first time, "" none
     int error = EIO;       // and its errno
     int fd = -1;
+    std::vector<std::filesystem::path> opened;      // every path open was asked for
+    std::function<void(const char* path)> beforeOpen;  // runs just before the real open
 
     bool failsNow(const std::string& call) {
         calls.push_back(call);
@@ -29,7 +40,9 @@ struct WatchedCalls {
         const FileOps& real = posixFileOps();
         FileOps ops;
         ops.open = [this, &real](const char* path, int flags, mode_t mode) {
-            if (failsNow("open " + std::filesystem::path(path).filename().string())) return -1;
+            opened.emplace_back(path);
+            if (failsNow("open " + shownName(path))) return -1;
+            if (beforeOpen) beforeOpen(path);
             return fd = real.open(path, flags, mode);
         };
         ops.write = [this, &real](int f, const void* data, std::size_t size) -> ssize_t {
@@ -47,12 +60,12 @@ struct WatchedCalls {
             return real.close(f) == 0 && !fails ? 0 : -1;
         };
         ops.rename = [this, &real](const char* from, const char* to) {
-            const std::string call = "rename " + std::filesystem::path(from).filename().string() + " " +
-                                     std::filesystem::path(to).filename().string();
-            return failsNow(call) ? -1 : real.rename(from, to);
+            EXPECT_EQ(from, opened.back()) << "the file renamed is the one just written";
+            return failsNow("rename " + shownName(from) + " " + shownName(to)) ? -1 : real.rename(from, to);
         };
         ops.unlink = [this, &real](const char* path) {
-            failsNow("unlink " + std::filesystem::path(path).filename().string());
+            EXPECT_EQ(path, opened.back()) << "only our own temporary file is removed";
+            failsNow("unlink " + shownName(path));
             return real.unlink(path);
         };
         return ops;

@@ -1,12 +1,10 @@
 // Writing a file whole through a temporary one, and reading small files back, watched call by
 // call and with the faults a disk or another program can make.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -14,6 +12,7 @@
 #include <vector>
 
 #include "platform/whole_file.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/watched_file_ops.h"
 
 namespace kol {
@@ -56,15 +55,12 @@ TEST_F(SavedGameFiles, AnUnwritableFolderFailsAndKeepsTheOldSave) {
 TEST_F(SavedGameFiles, AWriteCutShortFailsAndKeepsTheOldSave) {
     auto file = dir / "savedgame.sav";
     ASSERT_TRUE(writeFileAtomically(file, "old"));
-    rlimit before{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = before;
-    small.rlim_cur = 5;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = writeFileAtomically(file, std::string(64, 'x'));
-    ::setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, oldSignal);
+    bool written = true;
+    {
+        const test::FileSizeLimit full(5);
+        ASSERT_TRUE(full.set());
+        written = writeFileAtomically(file, std::string(64, 'x'));
+    }
     EXPECT_FALSE(written);
     EXPECT_EQ(readSmallFile(file).value_or(""), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << "no temporary file is left";
@@ -86,6 +82,69 @@ TEST_F(SavedGameFiles, APipeOrAFolderInItsPlaceReadsAsNothingWithoutWaiting) {
     EXPECT_FALSE(readSmallFile(dir / "folder.sav"));
 }
 
+// Something planted in the folder where the write puts its temporary file: a link to another
+// of the player's files (or to a name that does not exist yet) must never be written through,
+// and another running game's temporary file is not ours to overwrite.
+struct PlantedCase {
+    const char* name;
+    bool atGuessedName;  // planted at the very name the write picks, else at "savedgame.sav.tmp"
+    bool link;           // a symbolic link to `target`, else a file of its own
+    bool targetExists;
+};
+
+std::ostream& operator<<(std::ostream& os, const PlantedCase& c) { return os << c.name; }
+
+class SavedGamePlanted : public SavedGameFiles, public ::testing::WithParamInterface<PlantedCase> {};
+
+TEST_P(SavedGamePlanted, IsLeftAsItWasAndTheSaveIsAFileOfItsOwn) {
+    const PlantedCase& c = GetParam();
+    const auto file = dir / "savedgame.sav";
+    const auto target = dir / "muu_tiedosto";
+    if (c.targetExists) std::ofstream(target) << "pelaajan oma";
+    auto plant = [&](const std::filesystem::path& at) {
+        if (c.link) {
+            std::filesystem::create_symlink(target, at);
+        } else {
+            std::ofstream(at) << "toisen pelin kesken";
+        }
+    };
+    WatchedCalls watched;
+    std::filesystem::path plantedAt = dir / "savedgame.sav.tmp";
+    if (c.atGuessedName) {
+        watched.beforeOpen = [&](const char* path) {
+            if (watched.opened.size() > 1) return;  // only the first name is guessed
+            plantedAt = path;
+            plant(plantedAt);
+        };
+    } else {
+        plant(plantedAt);
+    }
+
+    ASSERT_TRUE(writeFileAtomically(file, "new contents", watched.ops()));
+
+    EXPECT_EQ(readSmallFile(target), c.targetExists ? std::optional<std::string>("pelaajan oma") : std::nullopt);
+    EXPECT_FALSE(std::filesystem::is_symlink(file));
+    EXPECT_EQ(readSmallFile(file).value_or(""), "new contents");
+    if (c.link) {
+        EXPECT_TRUE(std::filesystem::is_symlink(plantedAt)) << "what was planted stays";
+    } else {
+        EXPECT_EQ(readSmallFile(plantedAt).value_or(""), "toisen pelin kesken");
+    }
+    if (c.atGuessedName) {
+        ASSERT_EQ(watched.opened.size(), 2u) << "the taken name was passed over";
+        EXPECT_NE(watched.opened[0], watched.opened[1]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SavedGamePlanted,
+    ::testing::Values(PlantedCase{"LinkAtTheOldName", false, true, true},
+                      PlantedCase{"LinkToNothingAtTheOldName", false, true, false},
+                      PlantedCase{"LinkAtTheGuessedName", true, true, true},
+                      PlantedCase{"LinkToNothingAtTheGuessedName", true, true, false},
+                      PlantedCase{"AnotherGamesFileAtTheGuessedName", true, false, false}),
+    [](const ::testing::TestParamInfo<PlantedCase>& info) { return std::string(info.param.name); });
+
 struct SyncCase {
     const char* name;
     const char* failing;
@@ -96,8 +155,8 @@ struct SyncCase {
 
 std::ostream& operator<<(std::ostream& os, const SyncCase& c) { return os << c.name; }
 
-const std::string kOpen = "open savedgame.sav.tmp", kRename = "rename savedgame.sav.tmp savedgame.sav",
-                  kUnlink = "unlink savedgame.sav.tmp";
+const std::string kOpen = "open savedgame.sav.tmp-XXXXXX", kRename = "rename savedgame.sav.tmp-XXXXXX savedgame.sav",
+                  kUnlink = "unlink savedgame.sav.tmp-XXXXXX";
 
 class SavedGameSync : public SavedGameFiles, public ::testing::WithParamInterface<SyncCase> {};
 
@@ -122,6 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         SyncCase{"AllGoWell", "", 0, {kOpen, "write", "fsync", "close", kRename}, true},
         SyncCase{"WriteInterrupted", "write", EINTR, {kOpen, "write", "write", "fsync", "close", kRename}, true},
         SyncCase{"OpenFails", kOpen.c_str(), EACCES, {kOpen}, false},
+        SyncCase{"NameTakenTriesAnother", kOpen.c_str(), EEXIST, {kOpen, kOpen, "write", "fsync", "close", kRename}, true},
         SyncCase{"WriteFails", "write", ENOSPC, {kOpen, "write", "close", kUnlink}, false},
         SyncCase{"SyncFails", "fsync", EIO, {kOpen, "write", "fsync", "close", kUnlink}, false},
         SyncCase{"CloseFails", "close", EIO, {kOpen, "write", "fsync", "close", kUnlink}, false},
