@@ -24,6 +24,10 @@ foreach(folder IN LISTS KOL_MEDIA_FOLDERS)
 endforeach()
 file(REAL_PATH ${KOL_GAME_DIR}/vempu.HLP help)
 install(FILES ${help} DESTINATION ${KOL_DATA_DIR} RENAME vempu.HLP)
+# The mark by which the game knows its installed data folder, wherever it lies: saved games
+# go to the player's own folder, never among the installed files (which removing the package
+# would leave behind).
+install(FILES ${CMAKE_SOURCE_DIR}/dist/INSTALLED DESTINATION ${KOL_DATA_DIR})
 
 foreach(size IN LISTS KOL_ICON_SIZES)
   install(FILES ${KOL_ICON_SOURCE}/${size}x${size}.png

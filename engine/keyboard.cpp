@@ -2,6 +2,7 @@
 #include "engine/game.h"
 #include "engine/save_game.h"
 #include "engine/world.h"
+#include "platform/user_folders.h"
 
 namespace kol {
 
@@ -14,7 +15,6 @@ void Game::HandleKey(int keyCode, int) {
         return platform.messageBox(question, MsgButtons::YesNo, false) == MsgAnswer::Yes;
     };
     auto tell = [this](const std::string& text) { platform.messageBox(text, MsgButtons::Ok, false); };
-    std::filesystem::path file = platform.saveFolder() / kSaveFile;
 
     if (keyCode == kKeyEscape) {
         if (!ask("Haluatko varmasti lopettaa pelaamisen?")) return;
@@ -22,14 +22,18 @@ void Game::HandleKey(int keyCode, int) {
         cutScenes.CreditsDemo();
     } else if (keyCode == kKeyF2) {
         if (!ask("Haluatko varmasti tallentaa pelitilanteen?")) return;
-        if (writeFileAtomically(file, formatSavedGame(s))) {
+        const std::filesystem::path folder = platform.saveFolder();
+        if (!folder.empty() && writeFileAtomically(folder / kSaveFile, formatSavedGame(s))) {
             tell("Pelitilanne tallennettu.");
         } else {
             tell("Pelitilannetta ei voitu tallentaa: tiedostoon savedgame.sav ei voi kirjoittaa.");
         }
     } else if (keyCode == kKeyF3) {
         if (!ask("Haluatko varmasti ladata pelitilanteen?")) return;
-        std::optional<std::string> text = readSmallFile(file);
+        // The newest save wherever one may be: the game's folder may have become read-only
+        // since, so that this run saves elsewhere.
+        const std::filesystem::path file = newestFileNamed(platform.saveSearchFolders(), kSaveFile);
+        std::optional<std::string> text = file.empty() ? std::nullopt : readSmallFile(file);
         std::optional<SavedValues> values = text ? parseSavedGame(*text, world_.roomCount()) : std::nullopt;
         if (!values) {
             tell(std::string("Ei voi avata tiedostoa savedgame.sav") + "\n\r" + "Koska peliä ei ole tallennettu.");

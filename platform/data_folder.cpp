@@ -25,6 +25,11 @@ fs::path chooseDataFolder(const fs::path& programFolder, const MediaTest& holdsM
     return holdsMedia(installed) ? installed : programFolder;
 }
 
+bool isInstalledDataFolder(const fs::path& folder) {
+    std::error_code error;
+    return fs::exists(folder / kInstalledMarker, error);
+}
+
 const std::vector<std::string>& mediaFolderNames() {
     static const std::vector<std::string> names = {"anim", "animation", "background", "musics", "objects", "valikuvat"};
     return names;

@@ -20,6 +20,11 @@ std::filesystem::path installedDataFolder(const std::filesystem::path& programFo
 // that the missing media are reported there).
 std::filesystem::path chooseDataFolder(const std::filesystem::path& programFolder, const MediaTest& holdsMedia);
 
+// The file the install puts in the installed data folder, so that the game knows it for one
+// wherever the install placed it, and never keeps the player's files there.
+constexpr const char* kInstalledMarker = "INSTALLED";
+bool isInstalledDataFolder(const std::filesystem::path& folder);
+
 // The folders of the game's media, as the game names them.
 const std::vector<std::string>& mediaFolderNames();
 

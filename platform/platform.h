@@ -78,8 +78,11 @@ public:
     virtual ScreenTwips screenSize() = 0;
     // The folder the program was started from; media paths resolve against it.
     virtual std::filesystem::path programFolder() = 0;
-    // The folder of the saved game (made when it does not exist yet).
+    // The folder a save is written to (made when it does not exist yet); empty when there is
+    // no such folder.
     virtual std::filesystem::path saveFolder() = 0;
+    // Every folder a saved game may lie in, the first winning a tie.
+    virtual std::vector<std::filesystem::path> saveSearchFolders() = 0;
 
     // Loads a BMP given by a relative backslash path ("ANIM\0.BMP"), matched without regard
     // to case. On any failure the surface is emptied (nothing will be drawn) and one line

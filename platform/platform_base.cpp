@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "platform/data_folder.h"
 #include "platform/user_folders.h"
 #include "platform/utf8.h"
 
@@ -36,12 +37,19 @@ std::shared_ptr<const Surface> PlatformBase::picture(const std::string& relative
 
 std::filesystem::path PlatformBase::saveFolder() {
     const std::filesystem::path program = programFolder();
-    const std::filesystem::path folder = saveFolderFor(program, folderIsWritable(program), UserEnvironment::fromProcess());
-    if (folder != program) {
+    ProgramFolder state{program, false, isInstalledDataFolder(program)};
+    state.writable = !state.installed && folderIsWritable(program);
+    const std::filesystem::path folder = saveFolderFor(state, UserEnvironment::fromProcess());
+    if (!folder.empty() && folder != program) {
         std::error_code ignored;  // a folder that cannot be made shows as the save's own failure
         std::filesystem::create_directories(folder, ignored);
     }
     return folder;
+}
+
+std::vector<std::filesystem::path> PlatformBase::saveSearchFolders() {
+    const std::filesystem::path program = programFolder();
+    return saveSearchFoldersFor({program, false, isInstalledDataFolder(program)}, UserEnvironment::fromProcess());
 }
 
 std::filesystem::path PlatformBase::resolveMedia(const std::string& relativePath) {

@@ -24,8 +24,11 @@ public:
     explicit PlatformBase(std::filesystem::path programFolder);
 
     std::filesystem::path programFolder() override { return media_.root(); }
-    // The program's folder while files can be made there, else the user's data folder.
+    // The program's folder while files can be made there and it is not an installed one, else
+    // the user's data folder.
     std::filesystem::path saveFolder() override;
+    // The program's folder (unless installed), then the user's data folder.
+    std::vector<std::filesystem::path> saveSearchFolders() override;
     bool loadPicture(Surface& target, const std::string& relativePath) override;
     std::shared_ptr<const Surface> picture(const std::string& relativePath) override;
     std::filesystem::path resolveMedia(const std::string& relativePath) override;

@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <system_error>
 #include <vector>
+
+#include "platform/whole_file.h"
 
 namespace kol {
 namespace {
@@ -28,6 +31,54 @@ std::filesystem::path xdgFolder(const std::string& xdgValue, const std::string& 
 
 std::filesystem::path withGameFolder(const std::filesystem::path& base) {
     return base.empty() ? base : base / kGameFolderName;
+}
+
+// A shell word as user-dirs.dirs writes it: "double quoted", where a backslash keeps the next
+// $ ` " or \ as it is, or bare up to a blank, where it keeps any next character. A leading
+// $HOME (or ${HOME}) is taken off and told apart, so that an escaped \$HOME stays literal.
+struct ShellWord {
+    std::string text;
+    bool fromHome = false;
+};
+
+// Takes a leading $HOME or ${HOME} off the word.
+bool takeHome(std::string_view& raw) {
+    for (std::string_view home : {"$HOME", "${HOME}"}) {
+        if (!raw.starts_with(home)) continue;
+        raw.remove_prefix(home.size());
+        return true;
+    }
+    return false;
+}
+
+ShellWord shellWord(std::string_view raw) {
+    ShellWord word;
+    const bool quoted = raw.starts_with('"');
+    if (quoted) raw.remove_prefix(1);
+    word.fromHome = takeHome(raw);
+    const std::string_view escapable = quoted ? "$`\"\\" : "";
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        const char c = raw[i];
+        if (quoted ? c == '"' : (c == ' ' || c == '\t' || c == '\r')) break;
+        const bool escape = c == '\\' && i + 1 < raw.size() &&
+                            (!quoted || escapable.find(raw[i + 1]) != std::string_view::npos);
+        word.text += escape ? raw[++i] : c;
+    }
+    return word;
+}
+
+// The value of an XDG_PICTURES_DIR=... line, or nothing for any other line.
+std::optional<ShellWord> picturesAssignment(std::string_view line) {
+    constexpr std::string_view kAssignment = "XDG_PICTURES_DIR=";
+    const auto start = line.find_first_not_of(" \t");
+    if (start == std::string_view::npos || !line.substr(start).starts_with(kAssignment)) return std::nullopt;
+    return shellWord(line.substr(start + kAssignment.size()));
+}
+
+// The desktop's own list of the user's folders, where its settings are.
+std::filesystem::path userDirsFile(const UserEnvironment& env) {
+    const std::filesystem::path config = xdgFolder(env.configHome, env.home, ".config");
+    return config.empty() ? config : config / "user-dirs.dirs";
 }
 
 }  // namespace
@@ -55,16 +106,63 @@ bool folderIsWritable(const std::filesystem::path& folder) {
     return true;
 }
 
-std::filesystem::path saveFolderFor(const std::filesystem::path& programFolder, bool programFolderWritable,
-                                    const UserEnvironment& env) {
-    if (programFolderWritable) return programFolder;
+std::filesystem::path saveFolderFor(const ProgramFolder& program, const UserEnvironment& env) {
+    if (program.writable && !program.installed) return program.path;
     const std::filesystem::path data = userDataFolder(env);
-    return data.empty() ? programFolder : data;
+    if (!data.empty()) return data;
+    return program.installed ? std::filesystem::path() : program.path;
+}
+
+std::vector<std::filesystem::path> saveSearchFoldersFor(const ProgramFolder& program, const UserEnvironment& env) {
+    std::vector<std::filesystem::path> folders;
+    if (!program.installed) folders.push_back(program.path);
+    const std::filesystem::path data = userDataFolder(env);
+    if (!data.empty() && data != program.path) folders.push_back(data);
+    return folders;
+}
+
+std::filesystem::path newestFileNamed(const std::vector<std::filesystem::path>& folders, const std::string& name) {
+    std::filesystem::path newest;
+    std::filesystem::file_time_type newestTime{};
+    for (const std::filesystem::path& folder : folders) {
+        const std::filesystem::path file = folder / name;
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(file, error)) continue;
+        const auto written = std::filesystem::last_write_time(file, error);
+        if (error || (!newest.empty() && written <= newestTime)) continue;
+        newest = file;
+        newestTime = written;
+    }
+    return newest;
+}
+
+std::optional<std::filesystem::path> picturesFolderIn(std::string_view userDirs, const std::filesystem::path& home) {
+    std::optional<ShellWord> last;
+    while (!userDirs.empty()) {
+        const auto end = userDirs.find('\n');
+        if (auto word = picturesAssignment(userDirs.substr(0, end))) last = std::move(word);
+        userDirs.remove_prefix(end == std::string_view::npos ? userDirs.size() : end + 1);
+    }
+    if (!last) return std::nullopt;
+    std::string_view rest = last->text;
+    if (last->fromHome) {
+        while (rest.starts_with('/')) rest.remove_prefix(1);
+    } else if (rest.starts_with('/')) {
+        return std::filesystem::path(rest);
+    } else if (rest.empty()) {
+        return std::nullopt;  // "" names no folder
+    }
+    if (home.empty()) return std::nullopt;
+    return rest.empty() ? home : home / rest;
 }
 
 std::filesystem::path screenshotFolderFor(const UserEnvironment& env) {
     const std::filesystem::path pictures(env.picturesDir);
     if (pictures.is_absolute()) return pictures;
+    const std::filesystem::path userDirs = userDirsFile(env);
+    if (const auto text = userDirs.empty() ? std::nullopt : readSmallFile(userDirs)) {
+        if (auto named = picturesFolderIn(*text, env.home)) return *named;
+    }
     if (!env.home.empty()) {
         const std::filesystem::path usual = std::filesystem::path(env.home) / "Pictures";
         std::error_code error;

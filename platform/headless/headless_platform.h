@@ -111,6 +111,7 @@ public:
     ScreenTwips screenSize() override { return config_.screen; }
     // Always the program's folder: a test finds the saved game there.
     std::filesystem::path saveFolder() override { return programFolder(); }
+    std::vector<std::filesystem::path> saveSearchFolders() override { return {programFolder()}; }
     bool showHelp(const std::filesystem::path& helpFile) override;
     MusicPlayer& music() override { return *music_; }
     VideoControl& video(Form& form, int x, int y, int w, int h) override;

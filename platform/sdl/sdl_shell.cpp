@@ -118,7 +118,7 @@ void SdlPlatform::saveScreenshot() {
     paintForm(*front, video ? &video->layer : nullptr, fonts(), shot);
     std::filesystem::path folder = screenshotFolderFor(UserEnvironment::fromProcess());
     if (folder.empty()) folder = saveFolder();
-    const auto file = writeNewPicture(folder, encodePng(shot));
+    const auto file = folder.empty() ? std::nullopt : writeNewPicture(folder, encodePng(shot));
     if (!file) std::fprintf(stderr, "kolmurska: kuvakaappausta ei voitu tallentaa kansioon %s\n", folder.c_str());
     showNotice(file ? "Kuvakaappaus: " + file->string() : "Kuvakaappausta ei voitu tallentaa");
 }

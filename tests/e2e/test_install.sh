@@ -48,6 +48,7 @@ for folder in $MEDIA_FOLDERS; do
   [ "$want" -gt 0 ] && [ "$have" -eq "$want" ] || fail "$DATA_DIR/$folder has $have files, the game folder $want"
 done
 [ -s "$DATA/vempu.HLP" ] || fail "no help file in $DATA_DIR"
+[ -f "$DATA/INSTALLED" ] || fail "$DATA_DIR has no INSTALLED mark (the game would keep saves there)"
 [ -z "$(find "$DATA" -maxdepth 1 -iname 'savedgame.sav')" ] || fail "a saved game was installed"
 
 DESKTOP=$PREFIX/share/applications/$APP_ID.desktop
@@ -131,6 +132,7 @@ in_package "$DATA_DIR/vempu.HLP"
 in_package share/man/man6/kolmurska.6.gz
 in_package share/doc/kolmurska/copyright
 in_package share/doc/kolmurska/changelog.gz
+in_package "$DATA_DIR/INSTALLED"
 in_package "share/applications/$APP_ID.desktop"
 in_package "share/metainfo/$APP_ID.metainfo.xml"
 for size in $ICON_SIZES; do in_package "share/icons/hicolor/${size}x${size}/apps/$APP_ID.png"; done
