@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "startup/settings_file.h"
+#include "startup/settings_text.h"
 
 namespace kol {
 namespace {
