@@ -56,12 +56,12 @@ ShellWord shellWord(std::string_view raw) {
     const bool quoted = raw.starts_with('"');
     if (quoted) raw.remove_prefix(1);
     word.fromHome = takeHome(raw);
-    const std::string_view escapable = quoted ? "$`\"\\" : "";
+    constexpr std::string_view kEscapableInQuotes = "$`\"\\";
     for (std::size_t i = 0; i < raw.size(); ++i) {
         const char c = raw[i];
         if (quoted ? c == '"' : (c == ' ' || c == '\t' || c == '\r')) break;
         const bool escape = c == '\\' && i + 1 < raw.size() &&
-                            (!quoted || escapable.find(raw[i + 1]) != std::string_view::npos);
+                            (!quoted || kEscapableInQuotes.find(raw[i + 1]) != std::string_view::npos);
         word.text += escape ? raw[++i] : c;
     }
     return word;
@@ -73,6 +73,20 @@ std::optional<ShellWord> picturesAssignment(std::string_view line) {
     const auto start = line.find_first_not_of(" \t");
     if (start == std::string_view::npos || !line.substr(start).starts_with(kAssignment)) return std::nullopt;
     return shellWord(line.substr(start + kAssignment.size()));
+}
+
+// The folder a user-dirs.dirs value names: under the home for $HOME or a relative path.
+std::optional<std::filesystem::path> folderNamed(const ShellWord& word, const std::filesystem::path& home) {
+    std::string_view rest = word.text;
+    if (word.fromHome) {
+        while (rest.starts_with('/')) rest.remove_prefix(1);
+    } else if (rest.starts_with('/')) {
+        return std::filesystem::path(rest);
+    } else if (rest.empty()) {
+        return std::nullopt;  // "" names no folder
+    }
+    if (home.empty()) return std::nullopt;
+    return rest.empty() ? home : home / rest;
 }
 
 // The desktop's own list of the user's folders, where its settings are.
@@ -143,17 +157,7 @@ std::optional<std::filesystem::path> picturesFolderIn(std::string_view userDirs,
         if (auto word = picturesAssignment(userDirs.substr(0, end))) last = std::move(word);
         userDirs.remove_prefix(end == std::string_view::npos ? userDirs.size() : end + 1);
     }
-    if (!last) return std::nullopt;
-    std::string_view rest = last->text;
-    if (last->fromHome) {
-        while (rest.starts_with('/')) rest.remove_prefix(1);
-    } else if (rest.starts_with('/')) {
-        return std::filesystem::path(rest);
-    } else if (rest.empty()) {
-        return std::nullopt;  // "" names no folder
-    }
-    if (home.empty()) return std::nullopt;
-    return rest.empty() ? home : home / rest;
+    return last ? folderNamed(*last, home) : std::nullopt;
 }
 
 std::filesystem::path screenshotFolderFor(const UserEnvironment& env) {
