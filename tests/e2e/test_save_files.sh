@@ -1,6 +1,5 @@
 #!/bin/bash
-# The player's files in a real window under Xvfb, the game run as a player runs it (a window
-# manager, the renderer the game picks itself, fresh configuration and data folders):
+# The player's files in a real window under Xvfb, the game run as a player runs it:
 # - links planted where a save or the settings could once be written through (the old fixed
 #   temporary names) are not followed: F2 and M leave the linked files as they were and write
 #   savedgame.sav and settings.ini as files of their own;
@@ -16,20 +15,11 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/story_helpers.sh"
 
 begin_story_test "$1" "$2" save-files
-unset SDL_RENDER_DRIVER XDG_PICTURES_DIR
-export HOME=$WORK/home
-XDG_CONFIG_HOME=$(mktemp -d -p "$WORK") XDG_DATA_HOME=$(mktemp -d -p "$WORK")
-export XDG_CONFIG_HOME XDG_DATA_HOME
-mkdir -p "$HOME/Pictures"
+# Screenshots go where the desktop's own list of folders says, not to a variable's folder.
+unset XDG_PICTURES_DIR
+mkdir -p "$HOME/Pictures" "$XDG_CONFIG_HOME"
 printf '# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR="$HOME/Työpöytä"\nXDG_PICTURES_DIR="$HOME/Kuvat"\n' \
   >"$XDG_CONFIG_HOME/user-dirs.dirs"
-
-# A window manager, as on a desktop (unless the helpers started one already).
-if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
-  openbox >"$WORK/openbox.log" 2>&1 &
-  WM_PID=$!
-  wait_until 5 "the window manager" eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
-fi
 
 SAVE=$GAME/savedgame.sav
 SETTINGS=$XDG_CONFIG_HOME/kolmurska/settings.ini
