@@ -181,14 +181,14 @@ void HeadlessPlatform::deliver(const InputEvent& e) {
         return;
     }
     Form* front = frontForm();
+    if (e.kind == Kind::KeyDown) return input().keyDown(front, e.keyCode, e.shift);
+    if (e.kind == Kind::KeyUp) return input().keyUp(front, e.keyCode, e.shift);
     if (!front) return;
     switch (e.kind) {
         case Kind::MouseMove: input().mouseMove(*front, e.x, e.y); break;
         case Kind::MouseDown: input().mouseDown(*front, e.button, e.x, e.y); break;
         case Kind::MouseUp: input().mouseUp(*front, e.button, e.x, e.y); break;
-        case Kind::KeyDown: input().keyDown(*front, e.keyCode, e.shift); break;
-        case Kind::KeyUp: input().keyUp(*front, e.keyCode, e.shift); break;
-        case Kind::Close: break;
+        default: break;
     }
 }
 

@@ -71,6 +71,7 @@ public:
     void mouseDown(int button, int x, int y, std::int64_t at = -1);
     void mouseUp(int button, int x, int y, std::int64_t at = -1);
     void click(int button, int x, int y, std::int64_t at = -1);
+    // A key-down of a key still down is that key's repeat.
     void keyDown(int code, std::int64_t at = -1, int shift = 0);
     void keyUp(int code, std::int64_t at = -1, int shift = 0);
     void key(int code, std::int64_t at = -1, int shift = 0);
