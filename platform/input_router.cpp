@@ -67,8 +67,8 @@ void InputRouter::mouseMove(Form& form, int x, int y) {
     }
 }
 
-void InputRouter::keyDown(Form* front, int keyCode, int shift, bool repeat) {
-    const auto [held, pressed] = heldKeys_.try_emplace(keyCode, front);
+void InputRouter::keyDown(Form* front, int keyCode, int shift, bool repeat, std::optional<int> key) {
+    const auto [held, pressed] = heldKeys_.try_emplace(key.value_or(keyCode), front);
     if (!pressed) return;
     // A repeat of a press nobody here saw (made over a question, or before the window had
     // the keys): held now, and its release goes to the form in front.
@@ -79,9 +79,9 @@ void InputRouter::keyDown(Form* front, int keyCode, int shift, bool repeat) {
     if (front && front->onKeyDown) front->onKeyDown(keyCode, shift);
 }
 
-void InputRouter::keyUp(Form* front, int keyCode, int shift) {
+void InputRouter::keyUp(Form* front, int keyCode, int shift, std::optional<int> key) {
     Form* form = front;
-    if (const auto held = heldKeys_.find(keyCode); held != heldKeys_.end()) {
+    if (const auto held = heldKeys_.find(key.value_or(keyCode)); held != heldKeys_.end()) {
         if (held->second) form = held->second;
         heldKeys_.erase(held);
     }

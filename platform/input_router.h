@@ -4,6 +4,7 @@
 // area; the control that took a press also gets the moves and the release until the button
 // goes up; keys go to the form itself.
 #include <map>
+#include <optional>
 
 #include "platform/toolkit.h"
 
@@ -18,8 +19,10 @@ public:
     // repeats are no presses and reach nobody, whichever form is in front by then: a key held
     // since before a clip started never ends it. `repeat` is the window system's own word for
     // a repeat. Its release goes to the form that took the press, or else to the one in front.
-    void keyDown(Form* front, int keyCode, int shift, bool repeat = false);
-    void keyUp(Form* front, int keyCode, int shift);
+    // `key` tells the keys apart where their codes do not (the keys without a code of their
+    // own share one); by default the code does.
+    void keyDown(Form* front, int keyCode, int shift, bool repeat = false, std::optional<int> key = std::nullopt);
+    void keyUp(Form* front, int keyCode, int shift, std::optional<int> key = std::nullopt);
     // The window's close button.
     void closeRequest(Form& form);
     // Drops any capture held by a form that goes away.

@@ -125,8 +125,9 @@ void SdlPlatform::dispatchKey(const SDL_KeyboardEvent& event) {
     Form* front = frontForm();
     const int code = gameKeyCode(event.keysym.sym);
     const int shift = gameShiftState(event.keysym.mod);
-    if (event.type == SDL_KEYDOWN) input().keyDown(front, code, shift, event.repeat != 0);
-    else input().keyUp(front, code, shift);
+    const int key = int(event.keysym.sym);
+    if (event.type == SDL_KEYDOWN) input().keyDown(front, code, shift, event.repeat != 0, key);
+    else input().keyUp(front, code, shift, key);
 }
 
 void SdlPlatform::toggleFullscreen() {
