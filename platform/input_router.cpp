@@ -16,7 +16,7 @@ bool listed(const std::vector<T*>& list, const T* item) {
 InputRouter::Hit InputRouter::hitTest(const Form& form, int x, int y) {
     const auto& labels = form.labels();
     for (auto it = labels.rbegin(); it != labels.rend(); ++it) {
-        if ((*it)->showing() && (*it)->contains(x, y)) return {*it, nullptr};
+        if ((*it)->showing() && (*it)->takesPresses() && (*it)->contains(x, y)) return {*it, nullptr};
     }
     const auto& boxes = form.boxes();
     for (auto it = boxes.rbegin(); it != boxes.rend(); ++it) {

@@ -115,6 +115,14 @@ TEST_F(InputTest, AHeldKeyRepeatsToNobodyAndIsReleasedWhereItWasPressed) {
     EXPECT_EQ(run(), (Log{"other key 32", "other key up 32"}));
 }
 
+// A label that lets presses through: the press, the move and the release reach the form
+// beneath as if the label were not there.
+TEST_F(InputTest, ALabelThatLetsPressesThroughTakesNone) {
+    verb.setTakesPresses(false);
+    platform.click(1, 12, 12);
+    EXPECT_EQ(run(), (Log{"form move(12,12)", "form down 1(12,12)", "form up 1(12,12)"}));
+}
+
 TEST_F(InputTest, ScriptedInputWaitsForItsTime) {
     platform.keyDown(65, 40);
     platform.keyDown(66, 20);
