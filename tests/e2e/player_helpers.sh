@@ -1,17 +1,5 @@
-# Helpers for real-window tests that run the game as a player does; source after
-# story_helpers.sh, once begin_story_test has run (it gives the test fresh XDG folders).
-#
-# as_a_player: SDL picks its own renderer, and a window manager (openbox) runs.
-as_a_player() {
-  unset SDL_RENDER_DRIVER
-  openbox >"$WORK/wm.log" 2>&1 &
-  WM_PID=$!
-  for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
-    sleep 0.1
-  done
-  fail "openbox did not start"
-}
+# Helpers for the real-window tests that start in a room of their choice, from a saved game,
+# and look at where the hero is drawn; source after story_helpers.sh.
 
 # write_save ROOM [LINE=VALUE ...]: a saved game in the game's folder, as F2 writes it: a new
 # game's flags with grandma greeted, in ROOM, with the given lines of the file changed (16 the

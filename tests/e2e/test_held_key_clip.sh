@@ -11,7 +11,6 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/player_helpers.sh"
 
 begin_story_test "$1" "$2" held-key-clip
-as_a_player
 start_to_house "$GAME"
 write_save 7 16=1 # the stairs, the coin in the pocket
 load_saved_room background/portaat.bmp

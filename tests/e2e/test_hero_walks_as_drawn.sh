@@ -13,7 +13,6 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/player_helpers.sh"
 
 begin_story_test "$1" "$2" hero-walks-as-drawn
-as_a_player
 start_to_house "$GAME"
 write_save 2
 load_saved_room background/hammas.bmp

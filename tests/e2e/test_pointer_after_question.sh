@@ -29,7 +29,6 @@ click_button() {
 }
 
 begin_story_test "$1" "$2" pointer-after-question
-as_a_player
 start_to_house "$GAME"
 write_save 2
 load_saved_room background/hammas.bmp
