@@ -53,6 +53,8 @@ public:
     // In every picture of the hero his figure lies left of this column of his 320-pixel
     // block; the compositor keeps that much of the block inside the window's width.
     static constexpr int kHeroFigureReach = 156;
+    // The hero's walking point lies this far right of his drawn block's left edge.
+    static constexpr int kWalkingPointOffset = 80;
 
     // The world must outlive the game window.
     Game(Platform& platform, const World& world, CutScenes& cutScenes, RandomSource& random);
@@ -103,6 +105,8 @@ public:
 
     // ---- Walking and animation ----
     void StartWalkTo(int x);
+    // Where the drawn figure's feet are: walks turn by it and end within 20 pixels of it.
+    int HeroWalkingPoint() const;
     void TakeOneWalkStep();
     void StopWalking();
     void WalkToObject();

@@ -17,7 +17,8 @@ std::string pointerNameText(const PlacedSpot& spot, std::string_view verbCaption
 
 // Where the name line's top-left corner goes for a pointer at (x, y): centred above the
 // pointer, below it near the top edge, and always inside the client area. The line never
-// covers the pointer, so it never takes a press or a move meant for what lies beneath.
+// covers the pointer; and it takes no presses, so one made where it stands (the pointer came
+// there unseen, over a question) goes to what lies beneath.
 struct LinePlace {
     int x, y;
 };

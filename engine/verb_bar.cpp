@@ -48,6 +48,8 @@ void Game::wireHandlers() {
     form.onPointerMove = [this](int, int) { NameSpotUnderPointer(); };
     pointerName.setPadding(kNamePlatePadding);
     pointerName.setVisible(false);
+    // The line names what lies under it; a click on it is a click on the room.
+    pointerName.setTakesPresses(false);
     verbBar.onMouseMove = [this](int, int) { form.setCursor(Cursor::Default); };
 
     wirePressColour(otaButton, [this] { ChooseVerb(kOta); });

@@ -43,8 +43,13 @@ bool Game::heroPictureFacesLeft() const {
 
 void Game::loadStandingFrame() { loadHeroFrame(s.HeroFacing == 1 ? kLeftFrames[0] : kRightFrames[0]); }
 
+// Walks aim and turn by the figure the player sees: near a room's right edge the compositor
+// draws it left of HeroX (heroDrawX), and a walk judged by HeroX alone would turn him the
+// wrong way or stop him short of the click.
+int Game::HeroWalkingPoint() const { return heroDrawX() + kWalkingPointOffset; }
+
 void Game::StartWalkTo(int x) {
-    int walkingPoint = s.HeroX + 80;
+    const int walkingPoint = HeroWalkingPoint();
     if (x < walkingPoint) s.HeroFacing = 1;
     if (x > walkingPoint) s.HeroFacing = 2;
     s.WalkTargetX = x;
@@ -53,7 +58,7 @@ void Game::StartWalkTo(int x) {
 }
 
 void Game::TakeOneWalkStep() {
-    int walkingPoint = s.HeroX + 80;
+    const int walkingPoint = HeroWalkingPoint();
     if (walkingPoint - 20 <= s.WalkTargetX && s.WalkTargetX <= walkingPoint + 20) {
         walkTimer.setEnabled(false);
         StopWalking();

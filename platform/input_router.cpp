@@ -16,7 +16,7 @@ bool listed(const std::vector<T*>& list, const T* item) {
 InputRouter::Hit InputRouter::hitTest(const Form& form, int x, int y) {
     const auto& labels = form.labels();
     for (auto it = labels.rbegin(); it != labels.rend(); ++it) {
-        if ((*it)->showing() && (*it)->contains(x, y)) return {*it, nullptr};
+        if ((*it)->showing() && (*it)->takesPresses() && (*it)->contains(x, y)) return {*it, nullptr};
     }
     const auto& boxes = form.boxes();
     for (auto it = boxes.rbegin(); it != boxes.rend(); ++it) {
@@ -67,12 +67,25 @@ void InputRouter::mouseMove(Form& form, int x, int y) {
     }
 }
 
-void InputRouter::keyDown(Form& form, int keyCode, int shift) {
-    if (form.onKeyDown) form.onKeyDown(keyCode, shift);
+void InputRouter::keyDown(Form* front, int keyCode, int shift, bool repeat, std::optional<int> key) {
+    const auto [held, pressed] = heldKeys_.try_emplace(key.value_or(keyCode), front);
+    if (!pressed) return;
+    // A repeat of a press nobody here saw (made over a question, or before the window had
+    // the keys): held now, and its release goes to the form in front.
+    if (repeat) {
+        held->second = nullptr;
+        return;
+    }
+    if (front && front->onKeyDown) front->onKeyDown(keyCode, shift);
 }
 
-void InputRouter::keyUp(Form& form, int keyCode, int shift) {
-    if (form.onKeyUp) form.onKeyUp(keyCode, shift);
+void InputRouter::keyUp(Form* front, int keyCode, int shift, std::optional<int> key) {
+    Form* form = front;
+    if (const auto held = heldKeys_.find(key.value_or(keyCode)); held != heldKeys_.end()) {
+        if (held->second) form = held->second;
+        heldKeys_.erase(held);
+    }
+    if (form && form->onKeyUp) form->onKeyUp(keyCode, shift);
 }
 
 void InputRouter::closeRequest(Form& form) {
@@ -81,6 +94,8 @@ void InputRouter::closeRequest(Form& form) {
 
 void InputRouter::forget(const Form& form) {
     if (capture_.form == &form) capture_ = {};
+    for (auto& [key, pressedOn] : heldKeys_)
+        if (pressedOn == &form) pressedOn = nullptr;
 }
 
 }  // namespace kol

@@ -51,7 +51,8 @@ constexpr Color kNamePlateColor{40, 8, 8};
 constexpr int kNamePlatePadding = 3;
 
 // One line of text. Its position is relative to its parent (a form or a picture box);
-// its size follows its caption. A visible label takes every press made on it.
+// its size follows its caption. A visible label takes every press made on it, unless it is
+// told to let presses through to what lies beneath.
 class Label {
 public:
     Label(Form& form, PictureBox* parent, std::string name, int x, int y, FontSize font, Color color,
@@ -92,6 +93,9 @@ public:
     bool contains(int formXPos, int formYPos) const;
     // Visible, and not inside a hidden picture box.
     bool showing() const;
+    // False: presses and moves over the label go to what lies beneath, as if it were not there.
+    bool takesPresses() const { return takesPresses_; }
+    void setTakesPresses(bool takes) { takesPresses_ = takes; }
 
     std::function<void(int button)> onMouseDown;
     std::function<void(int button)> onMouseUp;
@@ -108,6 +112,7 @@ private:
     Color backColor_;
     std::string caption_;
     bool visible_ = true;
+    bool takesPresses_ = true;
     int padding_ = 0;
 };
 

@@ -181,14 +181,15 @@ void HeadlessPlatform::deliver(const InputEvent& e) {
         return;
     }
     Form* front = frontForm();
+    if (e.kind == Kind::KeyDown) return input().keyDown(front, e.keyCode, e.shift);
+    if (e.kind == Kind::KeyUp) return input().keyUp(front, e.keyCode, e.shift);
+    if (e.kind == Kind::MouseMove) pointer_ = PointerAt{e.x, e.y};
     if (!front) return;
     switch (e.kind) {
         case Kind::MouseMove: input().mouseMove(*front, e.x, e.y); break;
         case Kind::MouseDown: input().mouseDown(*front, e.button, e.x, e.y); break;
         case Kind::MouseUp: input().mouseUp(*front, e.button, e.x, e.y); break;
-        case Kind::KeyDown: input().keyDown(*front, e.keyCode, e.shift); break;
-        case Kind::KeyUp: input().keyUp(*front, e.keyCode, e.shift); break;
-        case Kind::Close: break;
+        default: break;
     }
 }
 
@@ -245,12 +246,20 @@ MsgAnswer HeadlessPlatform::messageBox(const std::string& text, MsgButtons butto
     if (game_.onGameThread()) game_.throwIfStopping();
     const bool okBox = buttons == MsgButtons::Ok;
     MsgAnswer answer = okBox ? MsgAnswer::Ok : MsgAnswer::No;
-    if (!answers_.empty() && (answers_.front() == MsgAnswer::Ok) == okBox) {
-        answer = answers_.front();
+    if (!answers_.empty() && (answers_.front().answer == MsgAnswer::Ok) == okBox) {
+        answer = answers_.front().answer;
+        if (answers_.front().clickedAt) pointer_ = answers_.front().clickedAt;
         answers_.erase(answers_.begin());
     }
     boxes_.push_back({text, buttons, informationIcon, answer, now_});
+    movedPointerAfterOverlay();
     return answer;
+}
+
+void HeadlessPlatform::movedPointerAfterOverlay() {
+    const Form* front = frontForm();
+    if (!front || !pointer_ || (pointer_->x == front->pointerX() && pointer_->y == front->pointerY())) return;
+    mouseMove(pointer_->x, pointer_->y);
 }
 
 bool HeadlessPlatform::showHelp(const std::filesystem::path& helpFile) {
@@ -260,6 +269,7 @@ bool HeadlessPlatform::showHelp(const std::filesystem::path& helpFile) {
         return false;
     }
     helpShown_.push_back(helpFile);
+    movedPointerAfterOverlay();
     return true;
 }
 

@@ -71,6 +71,7 @@ public:
     void mouseDown(int button, int x, int y, std::int64_t at = -1);
     void mouseUp(int button, int x, int y, std::int64_t at = -1);
     void click(int button, int x, int y, std::int64_t at = -1);
+    // A key-down of a key still down is that key's repeat.
     void keyDown(int code, std::int64_t at = -1, int shift = 0);
     void keyUp(int code, std::int64_t at = -1, int shift = 0);
     void key(int code, std::int64_t at = -1, int shift = 0);
@@ -80,7 +81,10 @@ public:
     // Answers in order: Ok answers go to OK boxes, Yes and No to Yes/No boxes; a box whose
     // kind does not match the next answer (or with none queued) answers Ok or No and leaves
     // the queue alone.
-    void queueAnswer(MsgAnswer answer) { answers_.push_back(answer); }
+    void queueAnswer(MsgAnswer answer) { answers_.push_back({answer, std::nullopt}); }
+    // The same, the answer clicked with the pointer at (x, y) of the form in front. The box
+    // takes the moves made over it; once it is gone the form hears where the pointer is.
+    void queueClickedAnswer(MsgAnswer answer, int x, int y) { answers_.push_back({answer, PointerAt{x, y}}); }
     struct ShownBox {
         std::string text;
         MsgButtons buttons;
@@ -121,6 +125,15 @@ protected:
     void reportMediaError(const std::string& line) override;
 
 private:
+    struct PointerAt {
+        int x, y;
+    };
+    struct QueuedAnswer {
+        MsgAnswer answer;
+        std::optional<PointerAt> clickedAt;
+    };
+    // After a box or the help, the form in front hears of a pointer that moved meanwhile.
+    void movedPointerAfterOverlay();
     void schedule(std::int64_t at, InputEvent event);
     // Runs what is due now, in time order; true when anything ran.
     bool runDue();
@@ -136,7 +149,8 @@ private:
     std::int64_t target_ = 0;
     bool checkpoints_ = false;  // the driver checks a condition at every yield and wait
     ScriptedEvents events_;
-    std::vector<MsgAnswer> answers_;
+    std::vector<QueuedAnswer> answers_;
+    std::optional<PointerAt> pointer_;  // where the player's pointer is, once it has moved
     std::vector<ShownBox> boxes_;
     std::vector<std::filesystem::path> helpShown_;
     std::vector<std::string> mediaErrors_;

@@ -1,5 +1,7 @@
 #include "platform/sdl/overlay_loop.h"
 
+#include <SDL2/SDL.h>
+
 #include <set>
 
 #include "platform/platform.h"
@@ -11,8 +13,12 @@ namespace {
 class OverlayLoop {
 public:
     explicit OverlayLoop(OverlayHost& host) : host_(host) {}
-    // Also when ProgramEnd passes: the kept events go back in any case.
-    ~OverlayLoop() { host_.pending.insert(host_.pending.begin(), kept_.begin(), kept_.end()); }
+    // Also when ProgramEnd passes: the kept events go back in any case, and after them a move
+    // to where the pointer is now.
+    ~OverlayLoop() {
+        if (const std::optional<SDL_Event> move = pointerNow()) kept_.push_back(*move);
+        host_.pending.insert(host_.pending.begin(), kept_.begin(), kept_.end());
+    }
     OverlayLoop(const OverlayLoop&) = delete;
     OverlayLoop& operator=(const OverlayLoop&) = delete;
 
@@ -36,6 +42,21 @@ public:
     }
 
 private:
+    // The moves made over the overlay were its own: without this the window would go on
+    // naming, and acting by, the spot the pointer left when the overlay came. Off our windows,
+    // SDL keeps where the pointer left the last one, most likely the overlay's.
+    std::optional<SDL_Event> pointerNow() const {
+        SDL_Window* focus = SDL_GetMouseFocus();
+        const Uint32 window = focus ? SDL_GetWindowID(focus) : host_.windowId;
+        if (window == 0) return std::nullopt;
+        SDL_Event move{};
+        move.type = SDL_MOUSEMOTION;
+        move.motion.timestamp = SDL_GetTicks();
+        move.motion.windowID = window;
+        move.motion.state = SDL_GetMouseState(&move.motion.x, &move.motion.y);
+        return move;
+    }
+
     bool next(SDL_Event& event) {
         if (host_.pending.empty()) return SDL_WaitEvent(&event) == 1;
         event = host_.pending.front();

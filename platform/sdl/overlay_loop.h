@@ -42,6 +42,8 @@ struct OverlayHost {
     // Events taken from SDL that the yield has not run yet: read first, and where the kept
     // events go back to, in front.
     std::deque<SDL_Event>& pending;
+    // The window the overlay is drawn in.
+    Uint32 windowId = 0;
 };
 
 enum class OverlayEnd {

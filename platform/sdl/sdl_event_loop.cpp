@@ -123,11 +123,11 @@ void SdlPlatform::dispatch(const SDL_Event& event) {
 
 void SdlPlatform::dispatchKey(const SDL_KeyboardEvent& event) {
     Form* front = frontForm();
-    if (!front) return;
     const int code = gameKeyCode(event.keysym.sym);
     const int shift = gameShiftState(event.keysym.mod);
-    if (event.type == SDL_KEYDOWN) input().keyDown(*front, code, shift);
-    else input().keyUp(*front, code, shift);
+    const int key = int(event.keysym.sym);
+    if (event.type == SDL_KEYDOWN) input().keyDown(front, code, shift, event.repeat != 0, key);
+    else input().keyUp(front, code, shift, key);
 }
 
 void SdlPlatform::toggleFullscreen() {

@@ -106,7 +106,8 @@ OverlayHost SdlPlatform::overlayHost(Form& front) {
     return {[this, &front](const std::function<void(Surface&)>& drawOnTop) { windows_.presentWithOverlay(front, drawOnTop); },
             [this, &front](Uint32 windowId, int x, int y) { return logicalPoint(front, windowId, x, y); },
             [this](Uint32 windowId) { windows_.repaint(windowId); },
-            [this](const SDL_KeyboardEvent& key) { return keysPastShell(key); }, pending_};
+            [this](const SDL_KeyboardEvent& key) { return keysPastShell(key); }, pending_,
+            SDL_GetWindowID(windowOf(front))};
 }
 
 std::optional<OverlayPoint> SdlPlatform::logicalPoint(const Form& front, Uint32 windowId, int x, int y) const {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -403,6 +404,35 @@ TEST_F(SdlPlatformTest, TheHelpIsShownInsideTheWindowAndClosesWithEscOrItsCloseB
         platform_.doEvents();
         EXPECT_EQ(log_, (std::vector<std::string>{"up 2"})) << c.what << ": the release of the press on Apua was lost";
         log_.clear();
+    }
+}
+
+// The moves made over a question or the help are theirs; once it is gone the form hears
+// where the pointer is now, not where it was when the overlay came.
+TEST_F(SdlPlatformTest, AfterAQuestionOrTheHelpTheFormHearsWhereThePointerIsNow) {
+    Form form(platform_, framed("Form1", kGameCaption));
+    form.onMouseMove = [&](int x, int y) { log_.push_back("move " + std::to_string(x) + " " + std::to_string(y)); };
+    form.show();
+    platform_.doEvents();
+    folder_.write("vempu.HLP", "# Ohje\nRivi.\n");
+    const struct {
+        const char* what;
+        std::function<void()> open;
+        int x, y;
+    } cases[] = {
+        {"a question", [&] { platform_.messageBox("Pelitilanne tallennettu.", MsgButtons::Ok, false); }, 397, 300},
+        {"the help", [&] { platform_.showHelp(folder_.path() / "vempu.HLP"); }, 500, 120},
+    };
+    for (const auto& c : cases) {
+        push(motion(windowId(form), 760, 340));
+        platform_.doEvents();
+        log_.clear();
+        SDL_WarpMouseInWindow(platform_.windowOf(form), c.x, c.y);  // the player moves over the box
+        push(key(SDL_KEYDOWN, SDLK_ESCAPE));
+        c.open();
+        EXPECT_TRUE(log_.empty()) << c.what << ": a move over it reached the form";
+        platform_.doEvents();
+        EXPECT_EQ(log_, (std::vector<std::string>{"move " + std::to_string(c.x) + " " + std::to_string(c.y)})) << c.what;
     }
 }
 

@@ -1,7 +1,19 @@
 // Walking: the 41-pixel arrival window, the limits, the walk cycle going on across walks,
 // turning at once; and the pick-up gesture shown twice at the target, once at a limit.
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
 #include "engine/verb.h"
 #include "tests/scenario/engine_fixture.h"
+#include "world/layout/arkisto.h"
+#include "world/layout/bs_entertance.h"
+#include "world/layout/hammas_lekuri.h"
+#include "world/layout/luola.h"
+#include "world/layout/odotus_sali.h"
+#include "world/layout/piha.h"
+#include "world/layout/portaat.h"
+#include "world/rooms.h"
 
 namespace kol::test {
 namespace {
@@ -91,6 +103,91 @@ TEST_F(Walking, AClickDuringAScriptedWalkIsRefusedWithBugi) {
     EXPECT_EQ(h().messageBoxes().back().buttons, MsgButtons::Ok);
     EXPECT_EQ(s().WalkTargetX, 350) << "the walk goes on to the object";
 }
+
+// Near a room's right edge the figure is drawn left of HeroX so that all of it stays in the
+// window. What the player sees is what the walk goes by: a click right of the drawn figure's
+// walking point (80 pixels right of his drawn block's left edge) never turns him left, and
+// the walk ends with that point within 20 pixels of the click or at a walking limit.
+struct EdgeRoom {
+    int room;
+    const char* background;  // drawn plain here, so that every picture is composed anew
+};
+constexpr EdgeRoom kDentist{kRoomHammasLekuri, layout::hammas_lekuri::kBackground};
+constexpr EdgeRoom kYard{kRoomPiha, layout::piha::kBackground};
+constexpr EdgeRoom kStairs{kRoomPortaat, layout::portaat::kBackground};
+constexpr EdgeRoom kCave{kRoomLuola, layout::luola::kBackground};
+constexpr EdgeRoom kArchive{kRoomArkisto, layout::arkisto::kBackground};
+constexpr EdgeRoom kHall{kRoomOdotusSali, layout::odotus_sali::kBackground};
+constexpr EdgeRoom kStageDoor{kRoomBSEntertance, layout::bs_entertance::kBackground};
+
+struct EdgeWalkCase {
+    const char* name;
+    EdgeRoom where;
+    int fromFigure;  // the click, from the drawn walking point; 0: at `x` instead
+    int x = 0;
+};
+
+std::ostream& operator<<(std::ostream& os, const EdgeWalkCase& c) { return os << c.name; }
+
+class WalkingAsDrawn : public GameFixture, public ::testing::WithParamInterface<EdgeWalkCase> {
+protected:
+    // The walking point of the hero's block as the window shows it: the test pictures of the
+    // hero are opaque all over, so the block's first column is the first in his colours.
+    int drawnWalkingPoint() {
+        const Surface& shown = game().form.image();
+        const int y = s().HeroY + 10;
+        for (int x = 0; x < shown.width; ++x) {
+            const Pixel p = shown.at(x, y);
+            bool hero = p == kTestStandRight || p == kTestStandLeft;
+            for (int frame = 1; frame <= 6; ++frame) hero = hero || p == walkColour(frame, false) || p == walkColour(frame, true);
+            if (hero) return x + 80;
+        }
+        ADD_FAILURE() << "the hero is not shown";
+        return -1000;
+    }
+};
+
+TEST_P(WalkingAsDrawn, TheWalkTurnsAndEndsByTheFigureThePlayerSees) {
+    const EdgeWalkCase& c = GetParam();
+    useTestMedia();
+    std::string background = c.where.background;
+    std::replace(background.begin(), background.end(), '\\', '/');
+    writeSolidBmp(programFolder_ / background, 800, 600, kTestBackground);
+    startInRoom(c.where.room);
+    runFor(300);
+    const int startX = s().HeroX;
+    const int clickX = c.fromFigure != 0 ? drawnWalkingPoint() + c.fromFigure : c.x;
+    const bool rightwards = clickX > drawnWalkingPoint();
+    rightClick(clickX, 450);
+    EXPECT_EQ(s().HeroFacing, rightwards ? 2 : 1) << "turned towards the click at " << clickX;
+    ASSERT_TRUE(waitFor([&] { return !game().walkTimer.enabled(); }, 10000));
+    runFor(300);
+    if (rightwards) {
+        EXPECT_GE(s().HeroX, startX) << "never a step away from the click";
+    } else {
+        EXPECT_LE(s().HeroX, startX) << "never a step away from the click";
+    }
+    const int limit = rightwards ? s().WalkMaxX : s().WalkMinX;
+    if (s().HeroX != limit) {
+        EXPECT_LE(std::abs(drawnWalkingPoint() - clickX), 20) << "the click at " << clickX;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RightEdges, WalkingAsDrawn,
+    ::testing::Values(EdgeWalkCase{"HammasLekuriJustRightOfTheFigure", kDentist, 21},
+                      EdgeWalkCase{"HammasLekuri34Right", kDentist, 34},
+                      EdgeWalkCase{"HammasLekuriAt760", kDentist, 0, 760},
+                      EdgeWalkCase{"HammasLekuri60Left", kDentist, -60},
+                      EdgeWalkCase{"Piha34Right", kYard, 34}, EdgeWalkCase{"PihaAt760", kYard, 0, 760},
+                      EdgeWalkCase{"Portaat34Right", kStairs, 34},
+                      EdgeWalkCase{"PortaatAt760", kStairs, 0, 760},
+                      EdgeWalkCase{"Luola34Right", kCave, 34}, EdgeWalkCase{"LuolaAt790", kCave, 0, 790},
+                      EdgeWalkCase{"Luola90Left", kCave, -90}, EdgeWalkCase{"Arkisto34Right", kArchive, 34},
+                      EdgeWalkCase{"ArkistoAt760", kArchive, 0, 760},
+                      EdgeWalkCase{"OdotusSaliAt760", kHall, 0, 760},
+                      EdgeWalkCase{"BSEntertanceAt700", kStageDoor, 0, 700}),
+    [](const ::testing::TestParamInfo<EdgeWalkCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kol::test

@@ -175,6 +175,31 @@ TEST_F(NoLocks, ALoadClosesTheDialogueMenuAndForgetsAChoiceMadeOnIt) {
         EXPECT_NE(statusLines()[i], "Terve mummo.") << "an exchange nobody chose";
 }
 
+// A line clicked while an exchange speaks is a choice still pending when F3 comes: the loaded
+// game must not act on it, neither at once nor in its next conversation.
+TEST_F(NoLocks, ALoadForgetsAChoiceMadeWhileAnExchangeSpoke) {
+    constexpr const char* kCoffeeQuestion = "Mitä kuuluu.";
+    writeSave(kRoomPapanTalo);
+    startInRoom(kRoomPapanTalo);
+    openTalk(kGrandmaX, kGrandmaY);
+    clickMenuLine(1);
+    ASSERT_TRUE(waitFor([&] { return status() == "Terve mummo."; }, 1000));
+    clickMenuLine(2);  // grandma's coffee, chosen while the greeting is spoken
+    ASSERT_EQ(s().TalkChoice, 2);
+    ASSERT_EQ(status(), "Terve mummo.") << "the choice was made while the exchange spoke";
+    loadWithYes();
+    ASSERT_EQ(room(), kRoomPapanTalo);
+    runFor(5000);
+    EXPECT_FALSE(saw(kCoffeeQuestion)) << "the loaded game went on with the choice";
+    EXPECT_EQ(s().HasKahvi, 0);
+
+    openTalk(kGrandmaX, kGrandmaY);
+    runFor(5000);
+    EXPECT_FALSE(saw(kCoffeeQuestion)) << "the next conversation took the old choice";
+    EXPECT_EQ(s().HasKahvi, 0);
+    EXPECT_TRUE(game().TalkMenuShown()) << "and waits for one of the player's own";
+}
+
 TEST_F(NoLocks, ALoadClosesTheInventoryPanelAndItsSelva) {
     writeSave(kRoomBackStage);
     startInRoom(kRoomPapanTalo, [](GameState& s) { giveItem(s, "kolikko"); });

@@ -219,7 +219,7 @@ void RandomPlayer::clickSpot(Game& g, SoakPlatform& p) {
 
 // Where the walk would stop at once: within 20 pixels of the hero's walking point.
 void RandomPlayer::rightClickNearHero(Game& g, SoakPlatform& p) {
-    const int x = g.s.HeroX + 80 - 15 + below(31);
+    const int x = g.HeroWalkingPoint() - 15 + below(31);
     click(p, kRightButton, x, below(kPlayHeight));
 }
 

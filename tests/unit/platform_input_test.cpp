@@ -85,14 +85,42 @@ TEST_F(InputTest, TheFormInFrontTakesInput) {
     other.onKeyDown = [this](int k, int) { log.push_back("other key " + std::to_string(k)); };
     other.show();
     EXPECT_EQ(platform.frontForm(), &other);
-    platform.keyDown(kKeySpace);
+    platform.key(kKeySpace);
     EXPECT_EQ(run(), (Log{"other key 32"}));
     form.show();
-    platform.keyDown(kKeySpace);
-    EXPECT_EQ(run(), (Log{"form key 32"}));
+    platform.key(kKeySpace);
+    EXPECT_EQ(run(), (Log{"form key 32", "form key up 32"}));
     form.hide();
-    platform.keyDown(kKeySpace);
+    platform.key(kKeySpace);
     EXPECT_EQ(run(), (Log{"other key 32"}));
+}
+
+// A key held while another form comes to the front: its repeats end nothing there, its
+// release goes where its press went, and only a new press reaches the new form.
+TEST_F(InputTest, AHeldKeyRepeatsToNobodyAndIsReleasedWhereItWasPressed) {
+    Form other(platform, {"cut", "", 200, 100});
+    other.onKeyDown = [this](int k, int) { log.push_back("other key " + std::to_string(k)); };
+    other.onKeyUp = [this](int k, int) { log.push_back("other key up " + std::to_string(k)); };
+    platform.keyDown(kKeySpace);
+    platform.keyDown(kKeySpace);  // held: a repeat
+    EXPECT_EQ(run(), (Log{"form key 32"}));
+    other.show();
+    platform.keyDown(kKeySpace);
+    EXPECT_EQ(run(), Log{}) << "a repeat of a key pressed before the form came";
+    platform.keyUp(kKeySpace);
+    EXPECT_EQ(run(), (Log{"form key up 32"}));
+    platform.keyDown(kKeySpace);
+    platform.keyDown(kKeySpace);
+    platform.keyUp(kKeySpace);
+    EXPECT_EQ(run(), (Log{"other key 32", "other key up 32"}));
+}
+
+// A label that lets presses through: the press, the move and the release reach the form
+// beneath as if the label were not there.
+TEST_F(InputTest, ALabelThatLetsPressesThroughTakesNone) {
+    verb.setTakesPresses(false);
+    platform.click(1, 12, 12);
+    EXPECT_EQ(run(), (Log{"form move(12,12)", "form down 1(12,12)", "form up 1(12,12)"}));
 }
 
 TEST_F(InputTest, ScriptedInputWaitsForItsTime) {
