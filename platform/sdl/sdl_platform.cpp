@@ -53,8 +53,12 @@ SdlPlatform::SdlPlatform(Options options)
 }
 
 SdlPlatform::~SdlPlatform() {
-    windows_.closeAll();
+    // Sound goes before the windows: a sound that ends wakes the event loop from the mixer's
+    // thread, and SDL may send that wake-up to a window destroyed meanwhile, an X error that
+    // would end the program with exit code 1 on its way out.
     music_.close();
+    audio::shutdown();
+    windows_.closeAll();
 }
 
 SdlPlatform::AudioShutdown::~AudioShutdown() { audio::shutdown(); }

@@ -12,6 +12,10 @@
 # start_bare_xvfb [WxHxD]: an X server alone, which resets whenever its last client leaves, as
 # the display xvfb-run makes for one program does.
 
+# ImageMagick's import asks for a click on a window when the one it is given is gone (the
+# program ended): bounded, a test fails there instead of waiting for ever.
+import() { timeout 20 import "$@"; }
+
 # fresh_user_folders: HOME, XDG_CONFIG_HOME and XDG_DATA_HOME in a new empty folder.
 fresh_user_folders() {
   KOL_TEST_HOME=$(mktemp -d)
