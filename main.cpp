@@ -9,6 +9,7 @@
 
 #include "engine/random_source.h"
 #include "platform/sdl/display_probe.h"
+#include "platform/sdl/frame_presenter.h"
 #include "platform/sdl/sdl_platform.h"
 #include "startup/command_line.h"
 #include "startup/media_folder_check.h"
@@ -33,6 +34,7 @@ int play(const kol::CommandLine& line, const std::filesystem::path& dataFolder) 
     kol::SettingsFile settingsFile(kol::settingsFileFor(kol::UserEnvironment::fromProcess()), tell);
     kol::ShellSettings stored = settingsFile.load();
     kol::ShellSettings current = line.over(stored);
+    kol::prepareFramePresenters(current.renderer);
 
     kol::SdlPlatform::Options options;
     options.programFolder = dataFolder;

@@ -41,24 +41,29 @@ bool viewable(Display* d, Window w, XWindowAttributes& attributes) {
     return XGetWindowAttributes(d, w, &attributes) && attributes.map_state == IsViewable;
 }
 
+// A window named `name` under `parent`, at any depth (a window manager puts the program's
+// windows inside its frames); 0 when there is none.
+Window windowNamed(Display* d, Window parent, const char* name) {
+    char* own = nullptr;
+    const bool named = XFetchName(d, parent, &own) && own && std::strcmp(own, name) == 0;
+    if (own) XFree(own);
+    if (named) return parent;
+    Window root, up, *children = nullptr;
+    unsigned count = 0;
+    Window found = 0;
+    if (XQueryTree(d, parent, &root, &up, &children, &count))
+        for (unsigned i = 0; i < count && !found; ++i) found = windowNamed(d, children[i], name);
+    if (children) XFree(children);
+    return found;
+}
+
 // The launcher is mapped and something is drawn in it (not one colour all over).
 bool launcherDrawn(Display* d) {
-    Window root, parent, *children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return false;
-    bool drawn = false;
-    for (unsigned i = 0; i < count && !drawn; ++i) {
-        char* name = nullptr;
-        XWindowAttributes attributes;
-        if (XFetchName(d, children[i], &name) && name && std::strcmp(name, kLauncherCaption) == 0 &&
-            viewable(d, children[i], attributes)) {
-            const auto pixels = windowPixels(d, children[i], attributes.width, attributes.height);
-            drawn = !pixels.empty() && std::any_of(pixels.begin(), pixels.end(), [&](auto p) { return p != pixels[0]; });
-        }
-        if (name) XFree(name);
-    }
-    if (children) XFree(children);
-    return drawn;
+    const Window launcher = windowNamed(d, DefaultRootWindow(d), kLauncherCaption);
+    XWindowAttributes attributes;
+    if (!launcher || !viewable(d, launcher, attributes)) return false;
+    const auto pixels = windowPixels(d, launcher, attributes.width, attributes.height);
+    return !pixels.empty() && std::any_of(pixels.begin(), pixels.end(), [&](auto p) { return p != pixels[0]; });
 }
 
 // The window's top rows equal the picture's.

@@ -40,7 +40,10 @@ WindowLook FormWindows::lookFor(const Form& form) const {
     WindowLook look;
     look.mode = shell_.scale;
     look.filter = shell_.filter;
-    look.renderer = shell_.renderer;
+    // A borderless form (the launcher) shows still pictures in a small window: its own pixels
+    // serve it best, and it need not wait for the answer whether there is a graphics card.
+    look.renderer = form.borderless() && shell_.renderer == RendererChoice::Auto ? RendererChoice::Software
+                                                                                 : shell_.renderer;
     look.resizable = true;
     look.fullscreen = shell_.fullscreen && !form.borderless();
     look.openingFactor = openingFactor(kFramedSize, {usable.w, usable.h});

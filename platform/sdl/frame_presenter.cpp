@@ -15,11 +15,12 @@ namespace {
 
 // SDL's own hint names one renderer ("software", "opengl", ...): a test or a tinkerer asks
 // for exactly that one.
-SDL_Renderer* namedRenderer(SDL_Window* window) {
+bool rendererNamed() {
     const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (!hint || !*hint) return nullptr;
-    return SDL_CreateRenderer(window, -1, 0);
+    return hint && *hint;
 }
+
+SDL_Renderer* namedRenderer(SDL_Window* window) { return rendererNamed() ? SDL_CreateRenderer(window, -1, 0) : nullptr; }
 
 SDL_Renderer* acceleratedRenderer(SDL_Window* window, RendererChoice choice) {
     if (choice == RendererChoice::Software) return nullptr;
@@ -42,6 +43,10 @@ bool ownPixelsAtHand() {
 }
 
 }  // namespace
+
+void prepareFramePresenters(RendererChoice choice) {
+    if (choice == RendererChoice::Auto && !rendererNamed()) startGraphicsCardProbe();
+}
 
 std::unique_ptr<FramePresenter> makeFramePresenter(SDL_Window* window, Extent logical, const PresenterLook& look) {
     if (SDL_Renderer* renderer = namedRenderer(window))

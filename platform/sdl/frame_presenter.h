@@ -41,5 +41,8 @@ struct PresenterLook {
 // renderer. A renderer named in SDL_RENDER_DRIVER is taken first. Throws std::runtime_error
 // when nothing can draw in the window.
 std::unique_ptr<FramePresenter> makeFramePresenter(SDL_Window* window, Extent logical, const PresenterLook& look);
+// Starts what the first presenter of that choice will ask (whether there is a graphics card)
+// while the rest of the program starts.
+void prepareFramePresenters(RendererChoice choice);
 
 }  // namespace kol

@@ -82,8 +82,13 @@ std::string answerOf(pid_t child, int pipe) {
     return answer;
 }
 
-// The renderer string of an OpenGL context made in a child process; empty when none.
-std::string probeInChild() {
+// The child asking OpenGL, while the game goes on starting.
+struct Probe {
+    pid_t child = -1;
+    int pipe = -1;
+};
+
+Probe startProbe() {
     int ends[2];
     if (pipe(ends) != 0) return {};
     const pid_t child = fork();
@@ -95,10 +100,21 @@ std::string probeInChild() {
         _exit(0);
     }
     close(ends[1]);
-    const std::string answer = child > 0 ? answerOf(child, ends[0]) : "";
+    if (child > 0) return {child, ends[0]};
     close(ends[0]);
+    return {};
+}
+
+// The renderer string the child found; empty when none.
+std::string finishProbe(const Probe& probe) {
+    if (probe.child <= 0) return {};
+    const std::string answer = answerOf(probe.child, probe.pipe);
+    close(probe.pipe);
     return answer;
 }
+
+std::optional<Probe> running;
+std::optional<bool> present;
 
 bool onX11() {
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -114,11 +130,16 @@ bool isSoftwareRasteriser(std::string_view glRenderer) {
                        [&](std::string_view word) { return name.find(word) != std::string::npos; });
 }
 
+void startGraphicsCardProbe() {
+    if (!present && !running && onX11()) running = startProbe();
+}
+
 bool graphicsCardPresent() {
-    static std::optional<bool> present;
     if (!present) {
         if (onX11()) {
-            const std::string renderer = probeInChild();
+            startGraphicsCardProbe();
+            const std::string renderer = finishProbe(*running);
+            running.reset();
             logVideo("OpenGL renderer: " + (renderer.empty() ? std::string("none") : renderer));
             present = !renderer.empty() && !isSoftwareRasteriser(renderer);
         } else {

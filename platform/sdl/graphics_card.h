@@ -17,6 +17,8 @@ bool isSoftwareRasteriser(std::string_view glRenderer);
 // OpenGL context can be made on the display and its renderer is no software rasteriser.
 // Elsewhere true: there the renderer itself is asked (below). Needs SDL's video.
 bool graphicsCardPresent();
+// Starts asking early, so that the answer is ready when the first window is made.
+void startGraphicsCardProbe();
 
 // Whether an OpenGL renderer's OpenGL runs in software (its context is current while it draws).
 bool runsInSoftware(SDL_Renderer* renderer);
