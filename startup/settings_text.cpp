@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <utility>
 
 namespace kol {
 namespace {
@@ -174,27 +175,32 @@ std::string withSetting(std::string_view text, const Key& key, const std::string
     return out;
 }
 
+// Each choice's value and its name in the file and on the command line, the default first.
+constexpr std::array kScaleNames{std::pair{ScaleMode::Fit, "fit"}, std::pair{ScaleMode::Integer, "integer"},
+                                 std::pair{ScaleMode::Stretch, "stretch"}};
+constexpr std::array kFilterNames{std::pair{ScaleFilter::Nearest, "nearest"}, std::pair{ScaleFilter::Linear, "linear"}};
+constexpr std::array kRendererNames{std::pair{RendererChoice::Auto, "auto"}, std::pair{RendererChoice::Gpu, "gpu"},
+                                    std::pair{RendererChoice::Software, "software"}};
+
+template <typename Table>
+auto valueNamed(const Table& table, std::string_view name) -> std::optional<typename Table::value_type::first_type> {
+    for (const auto& [value, spelt] : table)
+        if (name == spelt) return value;
+    return std::nullopt;
+}
+
+template <typename Table, typename Value>
+const char* nameIn(const Table& table, Value value) {
+    for (const auto& [known, spelt] : table)
+        if (known == value) return spelt;
+    return table.front().second;
+}
+
 }  // namespace
 
-std::optional<ScaleMode> scaleModeNamed(std::string_view name) {
-    if (name == "fit") return ScaleMode::Fit;
-    if (name == "integer") return ScaleMode::Integer;
-    if (name == "stretch") return ScaleMode::Stretch;
-    return std::nullopt;
-}
-
-std::optional<ScaleFilter> scaleFilterNamed(std::string_view name) {
-    if (name == "nearest") return ScaleFilter::Nearest;
-    if (name == "linear") return ScaleFilter::Linear;
-    return std::nullopt;
-}
-
-std::optional<RendererChoice> rendererNamed(std::string_view name) {
-    if (name == "auto") return RendererChoice::Auto;
-    if (name == "gpu") return RendererChoice::Gpu;
-    if (name == "software") return RendererChoice::Software;
-    return std::nullopt;
-}
+std::optional<ScaleMode> scaleModeNamed(std::string_view name) { return valueNamed(kScaleNames, name); }
+std::optional<ScaleFilter> scaleFilterNamed(std::string_view name) { return valueNamed(kFilterNames, name); }
+std::optional<RendererChoice> rendererNamed(std::string_view name) { return valueNamed(kRendererNames, name); }
 
 std::optional<int> volumeFrom(std::string_view text) {
     int value = 0;
@@ -204,25 +210,9 @@ std::optional<int> volumeFrom(std::string_view text) {
     return value;
 }
 
-const char* nameOf(ScaleMode mode) {
-    switch (mode) {
-        case ScaleMode::Fit: return "fit";
-        case ScaleMode::Integer: return "integer";
-        case ScaleMode::Stretch: return "stretch";
-    }
-    return "fit";
-}
-
-const char* nameOf(ScaleFilter filter) { return filter == ScaleFilter::Linear ? "linear" : "nearest"; }
-
-const char* nameOf(RendererChoice renderer) {
-    switch (renderer) {
-        case RendererChoice::Auto: return "auto";
-        case RendererChoice::Gpu: return "gpu";
-        case RendererChoice::Software: return "software";
-    }
-    return "auto";
-}
+const char* nameOf(ScaleMode mode) { return nameIn(kScaleNames, mode); }
+const char* nameOf(ScaleFilter filter) { return nameIn(kFilterNames, filter); }
+const char* nameOf(RendererChoice renderer) { return nameIn(kRendererNames, renderer); }
 
 ParsedSettings parseSettings(std::string_view text) {
     ParsedSettings parsed;

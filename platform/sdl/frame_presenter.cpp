@@ -15,12 +15,12 @@ namespace {
 
 // SDL's own hint names one renderer ("software", "opengl", ...): a test or a tinkerer asks
 // for exactly that one.
-bool rendererNamed() {
+bool renderDriverHinted() {
     const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     return hint && *hint;
 }
 
-SDL_Renderer* namedRenderer(SDL_Window* window) { return rendererNamed() ? SDL_CreateRenderer(window, -1, 0) : nullptr; }
+SDL_Renderer* namedRenderer(SDL_Window* window) { return renderDriverHinted() ? SDL_CreateRenderer(window, -1, 0) : nullptr; }
 
 SDL_Renderer* acceleratedRenderer(SDL_Window* window, RendererChoice choice) {
     if (choice == RendererChoice::Software) return nullptr;
@@ -45,7 +45,7 @@ bool ownPixelsAtHand() {
 }  // namespace
 
 void prepareFramePresenters(RendererChoice choice) {
-    if (choice == RendererChoice::Auto && !rendererNamed()) startGraphicsCardProbe();
+    if (choice == RendererChoice::Auto && !renderDriverHinted()) startGraphicsCardProbe();
 }
 
 std::unique_ptr<FramePresenter> makeFramePresenter(SDL_Window* window, Extent logical, const PresenterLook& look) {
