@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/screen_fit.h"
 #include "platform/surface.h"
 #include "platform/toolkit.h"
 
@@ -57,6 +58,12 @@ public:
     virtual std::int32_t length() = 0;
     virtual void setVisible(bool visible) = 0;
     virtual bool visible() const = 0;
+    // Where the control lies in its form; its pictures are scaled to fill that rectangle.
+    virtual void place(const ScreenRect& area) { area_ = area; }
+    const ScreenRect& area() const { return area_; }
+
+private:
+    ScreenRect area_;
 };
 
 class Platform {
@@ -101,7 +108,8 @@ public:
     // Pointer shapes are per form (Form::setCursor); the backend applies the front form's.
 
     virtual MusicPlayer& music() = 0;
-    // The video control of a form, at (x, y) in the form, w x h pixels.
+    // The video control of a form, at (x, y) in the form, w x h pixels when it is made
+    // (VideoControl::place moves it later).
     virtual VideoControl& video(Form& form, int x, int y, int w, int h) = 0;
 
     // Application title for message boxes.

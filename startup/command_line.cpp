@@ -119,6 +119,7 @@ std::string helpText() {
            "\n"
            "Pelin aikana: M äänet pois ja päälle, + ja - äänenvoimakkuus, F11 tai Alt+Enter\n"
            "koko näyttö, F12 kuvakaappaus, F2 tallenna, F3 lataa, Esc lopeta.\n"
+           "Välilyönti pohjassa näyttää paikan kaikki kohteet ja uloskäynnit.\n"
            "Näppäimillä tehdyt valinnat tallentuvat tiedostoon\n"
            "$XDG_CONFIG_HOME/kolmurska/settings.ini (oletus ~/.config); komentorivin\n"
            "valinnat ovat voimassa vain tämän kerran.\n";

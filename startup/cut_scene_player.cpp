@@ -17,7 +17,10 @@ Form::Options aviMovieOptions() {
 }  // namespace
 
 CutScenePlayer::CutScenePlayer(Platform& platform)
-    : form(platform, aviMovieOptions()), clipView(platform.video(form, 104, 74, 320, 200)), platform_(platform) {
+    : form(platform, aviMovieOptions()),
+      clipView(platform.video(form, kForewordScreen.x, kForewordScreen.y, kForewordScreen.width,
+                              kForewordScreen.height)),
+      platform_(platform) {
     form.onKeyDown = [this](int code, int) { KeyPressed = code; };
     clipView.setVisible(true);
 }
@@ -35,7 +38,15 @@ void CutScenePlayer::showInFront() {
     form.show();
 }
 
-void CutScenePlayer::playClip(const std::string& path) {
+void CutScenePlayer::placeClip(ClipShow show) {
+    clipView.place(clipArea(show, {form.clientWidth(), form.clientHeight()}));
+    // The foreword's picture stays as the window's background until something clears it.
+    if (!keepsStoryCard(show)) form.image().reset(form.clientWidth(), form.clientHeight(), rgb(0, 0, 0));
+    form.invalidate();
+}
+
+void CutScenePlayer::playClip(const std::string& path, ClipShow show) {
+    placeClip(show);
     showInFront();
     clipView.setFileName(path);
     clipView.open();
@@ -68,7 +79,7 @@ void CutScenePlayer::showPicture(const std::string& path) {
 }
 
 void CutScenePlayer::rofodemo() {
-    playClip("valikuvat\\rofo.avi");
+    playClip("valikuvat\\rofo.avi", ClipShow::Logo);
     Alkusanat();
 }
 
@@ -79,27 +90,27 @@ void CutScenePlayer::Alkusanat() {
 }
 
 void CutScenePlayer::AlkuDemo() {
-    playClip("valikuvat\\alkudemo.avi");
+    playClip("valikuvat\\alkudemo.avi", ClipShow::Intro);
     showGameWindow();
 }
 
 void CutScenePlayer::Kirjasto() {
-    playClip("valikuvat\\kirjasto.avi");
+    playClip("valikuvat\\kirjasto.avi", ClipShow::Chapter);
     showGameWindow();
 }
 
 void CutScenePlayer::PhotoDemo() {
-    playClip("valikuvat\\photo.avi");
+    playClip("valikuvat\\photo.avi", ClipShow::Chapter);
     showGameWindow();
 }
 
 void CutScenePlayer::Airport() {
-    playClip("valikuvat\\lentokentta.avi");
+    playClip("valikuvat\\lentokentta.avi", ClipShow::Chapter);
     showGameWindow();
 }
 
 void CutScenePlayer::LoppuDemo() {
-    playClip("valikuvat\\loppudemo.avi");
+    playClip("valikuvat\\loppudemo.avi", ClipShow::Chapter);
     CreditsDemo();
 }
 

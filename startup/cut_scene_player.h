@@ -7,6 +7,7 @@
 #include "engine/game.h"
 #include "platform/platform.h"
 #include "platform/toolkit.h"
+#include "startup/clip_placement.h"
 
 namespace kol {
 
@@ -38,7 +39,8 @@ public:
 private:
     void Open();
     void showInFront();
-    void playClip(const std::string& path);
+    void playClip(const std::string& path, ClipShow show);
+    void placeClip(ClipShow show);
     void showPicture(const std::string& path);
     bool loaded_ = false;
     Platform& platform_;

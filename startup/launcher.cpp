@@ -6,15 +6,19 @@ namespace kol {
 
 namespace {
 
-constexpr double kWidthTwips = 4845;
-constexpr double kHeightTwips = 3000;
+// The window is exactly the title picture: nothing of its background shows beside it.
+constexpr int kWidth = 320;
+constexpr int kHeight = 200;
+constexpr double kTwipsPerPixel = 15;
+constexpr double kWidthTwips = kWidth * kTwipsPerPixel;
+constexpr double kHeightTwips = kHeight * kTwipsPerPixel;
 
 Form::Options launcherOptions() {
     Form::Options o;
     o.name = "Form2";
     o.caption = "Pelin Laukaisia";
-    o.clientWidth = 323;
-    o.clientHeight = 200;
+    o.clientWidth = kWidth;
+    o.clientHeight = kHeight;
     o.backColor = kDarkBlue;
     o.borderless = true;
     return o;
@@ -24,7 +28,7 @@ Form::Options launcherOptions() {
 
 Launcher::Launcher(Platform& platform, Game& game, CutScenePlayer& movie)
     : form(platform, launcherOptions()),
-      verbBar(form, "Picture1", 0, 0, 320, 200, kDarkBlue),
+      verbBar(form, "Picture1", 0, 0, kWidth, kHeight, kDarkBlue),
       platform_(platform),
       game_(game),
       movie_(movie) {

@@ -16,9 +16,9 @@ FfmpegVideo::FfmpegVideo(Clock clock, MediaResolver resolve, bool withSound, int
     : clock_(std::move(clock)),
       resolve_(std::move(resolve)),
       withSound_(withSound),
-      width_(width),
-      height_(height),
-      report_(std::move(report)) {}
+      report_(std::move(report)) {
+    place({0, 0, width, height});
+}
 
 FfmpegVideo::~FfmpegVideo() { close(); }
 
@@ -108,7 +108,7 @@ std::int32_t FfmpegVideo::position() {
 const Surface* FfmpegVideo::currentFrame() {
     if (!frames_) return nullptr;
     framesUsed_ = true;
-    return frames_->frameAt(position(), width_, height_);
+    return frames_->frameAt(position(), area().width, area().height);
 }
 
 std::optional<std::int64_t> FfmpegVideo::nextFrameDueMs() {

@@ -30,7 +30,7 @@ class FfmpegVideo final : public VideoControl {
 public:
     using Clock = std::function<std::int64_t()>;
 
-    // The control shows its pictures at width x height; with `withSound` false (or without a
+    // The control shows its pictures at width x height until placed elsewhere; with `withSound` false (or without a
     // sound device) the clip plays silently and its sound is never decoded. Trouble with the
     // file goes to `report`.
     FfmpegVideo(Clock clock, MediaResolver resolve, bool withSound, int width = 320, int height = 200,
@@ -52,7 +52,7 @@ public:
     bool isPlaying() const { return state_ == State::Playing; }
     bool hasSound() const { return soundChunk_ != nullptr; }
 
-    // The picture at the current position, width x height; nullptr when no clip is open or
+    // The picture at the current position, the size of the control's area; nullptr when no clip is open or
     // none of its pictures decodes. Decodes only when asked.
     const Surface* currentFrame();
     // The clock time at which the picture or the position next changes while playing
@@ -68,7 +68,6 @@ private:
     Clock clock_;
     MediaResolver resolve_;
     bool withSound_;
-    int width_, height_;
     MediaReporter report_;
     bool visible_ = true;
     std::string name_;

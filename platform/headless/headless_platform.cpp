@@ -273,7 +273,7 @@ bool HeadlessPlatform::showHelp(const std::filesystem::path& helpFile) {
     return true;
 }
 
-VideoControl& HeadlessPlatform::video(Form& form, int, int, int w, int h) {
+VideoControl& HeadlessPlatform::video(Form& form, int x, int y, int w, int h) {
     VideoSlot& slot = videos_[&form];
     if (slot.control) return *slot.control;
     const auto resolve = [this](const std::string& path) { return resolveMedia(path); };
@@ -293,6 +293,7 @@ VideoControl& HeadlessPlatform::video(Form& form, int, int, int w, int h) {
             // Nothing else need be due when the clip ends: wake the game then.
             if (remainingMs > 0) events_.post(now_ + remainingMs, [] {});
         });
+    slot.control->place({x, y, w, h});
     return *slot.control;
 }
 

@@ -42,6 +42,10 @@ public:
     std::int32_t length() override { return inner_->length(); }
     void setVisible(bool visible) override { inner_->setVisible(visible); }
     bool visible() const override { return inner_->visible(); }
+    void place(const ScreenRect& area) override {
+        VideoControl::place(area);
+        inner_->place(area);
+    }
 
     VideoControl& inner() { return *inner_; }
 

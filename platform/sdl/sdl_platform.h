@@ -105,7 +105,6 @@ private:
 
     struct VideoSlot {
         std::unique_ptr<FfmpegVideo> control;
-        int x = 0, y = 0, width = 0, height = 0;
         std::optional<std::int64_t> lastDue;  // when its next picture was due at the last look
     };
 

@@ -11,10 +11,7 @@ VideoControl& SdlPlatform::video(Form& form, int x, int y, int w, int h) {
         slot.control = std::make_unique<FfmpegVideo>(
             [this] { return nowMs(); }, [this](const std::string& path) { return resolveMedia(path); },
             /*withSound=*/true, w, h, mediaReporter());
-        slot.x = x;
-        slot.y = y;
-        slot.width = w;
-        slot.height = h;
+        slot.control->place({x, y, w, h});
     }
     return *slot.control;
 }
@@ -27,7 +24,8 @@ std::optional<VideoSnapshot> SdlPlatform::videoOf(Form& form) {
     // The time of the next picture moves on exactly when the picture shown changes.
     const std::int64_t nextDue = slot.control->nextFrameDueMs().value_or(-1);
     const std::uint64_t look = std::uint64_t(nextDue) * 31 + reinterpret_cast<std::uintptr_t>(frame);
-    return VideoSnapshot{VideoLayer{frame, slot.x, slot.y, slot.width, slot.height}, look};
+    const ScreenRect& area = slot.control->area();
+    return VideoSnapshot{VideoLayer{frame, area.x, area.y, area.width, area.height}, look};
 }
 
 std::optional<std::int64_t> SdlPlatform::nextVideoFrameDue() {

@@ -135,7 +135,7 @@ TEST_F(SdlPlatformTest, MouseAndKeysReachTheControlUnderThePointerAndTheForm) {
 TEST_F(SdlPlatformTest, FramedFormsShareOneWindowThatFollowsTheFrontOne) {
     Form game(platform_, framed("Form1", kGameCaption));
     Form movie(platform_, framed("AviMovie", kMovieCaption));
-    Form launcher(platform_, {"Form2", "Pelin Laukaisia", 323, 200, kDarkBlue, true});
+    Form launcher(platform_, {"Form2", "Pelin Laukaisia", 320, 200, kDarkBlue, true});
     game.onKeyDown = [&](int code, int) { log_.push_back("game " + std::to_string(code)); };
     movie.onKeyDown = [&](int code, int) { log_.push_back("movie " + std::to_string(code)); };
     movie.onMouseDown = [&](int, int, int) { log_.push_back("movie click"); };

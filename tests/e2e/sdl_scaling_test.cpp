@@ -216,7 +216,7 @@ TEST(SdlScalingSettings, TheGamesWindowOpensFullscreenWhenTheSettingsSaySoAndThe
     shell.scale = ScaleMode::Integer;
     SdlPlatform platform({folder.path(), {}, {}, shell, {}});
     Form game(platform, {"Form1", kGameCaption, 794, 572, kDarkBlue, false});
-    Form launcher(platform, {"Form2", "Pelin Laukaisia", 323, 200, kDarkBlue, true});
+    Form launcher(platform, {"Form2", "Pelin Laukaisia", 320, 200, kDarkBlue, true});
     launcher.show();
     game.show();
     platform.doEvents();

@@ -105,7 +105,7 @@ TEST_F(DialogBoxTest, ALongTextWrapsInsideTheBoxAndKeepsItsWordsAndBreak) {
     const struct {
         const char* screen;
         int width, height;
-    } screens[] = {{"the game's screen", kScreenWidth, kScreenHeight}, {"the launcher", 323, 200}};
+    } screens[] = {{"the game's screen", kScreenWidth, kScreenHeight}, {"the launcher", 320, 200}};
     for (const auto& s : screens) {
         const DialogBox b = box(kScreenSizeMessage, MsgButtons::Ok, true, s.width, s.height);
         const PanelRect& f = b.frame();

@@ -11,7 +11,7 @@ namespace kol {
 namespace {
 
 constexpr Extent kGame{794, 572};
-constexpr Extent kLauncher{323, 200};
+constexpr Extent kLauncher{320, 200};
 
 std::string describe(Extent output, ScaleMode mode) {
     const char* names[] = {"fit", "integer", "stretch"};
@@ -30,7 +30,7 @@ TEST(ScreenFit, ThePictureFillsTheOutputAsEachModeAsks) {
         {kGame, {1000, 1000}, ScaleMode::Fit, {0, 140, 1000, 720}},
         {kGame, {3840, 2160}, ScaleMode::Fit, {421, 0, 2998, 2160}},
         {kGame, {400, 300}, ScaleMode::Fit, {0, 6, 400, 288}},
-        {kLauncher, {1920, 1080}, ScaleMode::Fit, {88, 0, 1744, 1080}},
+        {kLauncher, {1920, 1080}, ScaleMode::Fit, {96, 0, 1728, 1080}},
         {kGame, {1920, 1080}, ScaleMode::Integer, {563, 254, 794, 572}},
         {kGame, {3840, 2160}, ScaleMode::Integer, {729, 222, 2382, 1716}},
         {kGame, {1588, 1144}, ScaleMode::Integer, {0, 0, 1588, 1144}},

@@ -1,49 +1,9 @@
-// The help file vempu.HLP: how to play, in Finnish. Lines starting with "# " are headings;
-// every other line is one paragraph that the help viewer wraps.
+// The help file vempu.HLP, written from its text.
+#include "tools/mediagen/help_text.h"
 #include "tools/mediagen/media_out.h"
 #include "tools/mediagen/modules.h"
 
 namespace mediagen {
-
-namespace {
-
-constexpr const char* kHelpText = R"(# Kolmurska – peliohjeet
-Tervetuloa Kolmurskaan! Ohjaat Vempua pikkukaupungin kujilla, taloissa ja paikoissa, joihin tavallinen poika ei ihan heti pääse. Peliä pelataan hiirellä; näppäimistöllä vain tallennetaan, ladataan ja lopetetaan.
-
-# Hiiri
-Oikea hiiren nappi kävelyttää Vempua: napsauta oikealla napilla kohtaa, johon haluat hänen kävelevän. Vempu kävelee vain sivusuunnassa, vasemmalle tai oikealle.
-Vasen hiiren nappi tekee valitun toiminnon sille, mitä napsautat: esineelle, ihmiselle tai paikalle.
-Kun osoitin muuttuu ylöspäin osoittavaksi nuoleksi, sen alla on uloskäynti. Napsauta vasemmalla napilla, niin Vempu siirtyy sinne.
-
-# Toiminnot
-Ruudun alareunan palkissa on neljä toimintoa. Valitse toiminto napsauttamalla sen nimeä; se pysyy valittuna, kunnes valitset toisen.
-OTA – Vempu kävelee paikalle ja yrittää ottaa napsautetun asian mukaansa.
-KATSO – Vempu kertoo, mitä hän näkee.
-KÄYTÄ – Tavaraluettelo aukeaa, ja voit valita, mitä tavaraa Vempu käyttää napsautettuun asiaan. Napsauta tavaraa tai sulje luettelo SELVÄ-napista.
-PUHU – Vempu puhuu napsautetulle hahmolle. Keskustelussa saat valita enintään neljästä repliikistä sen, jonka Vempu sanoo.
-Kaikki selitykset ja puheet näkyvät palkin tekstirivillä. Hiiren napsautus ohittaa puheen, jos olet jo ehtinyt lukea sen.
-
-# Tavarat ja yhdistäminen
-TAVARAT-nappi avaa tavaraluettelon, jossa näkyy kaikki, mitä Vempulla on mukanaan. Vempu itse on luettelon ensimmäinen kuva.
-Kaksi tavaraa yhdistetään napsauttamalla ensin yhtä ja sitten toista. Vempu kertoo tekstirivillä, mitä yhdistelmästä tuli. Useimmat yhdistelmät eivät tee mitään, mutta joskus kahdesta asiasta syntyy jotain uutta. Kokeile rohkeasti!
-Luettelo suljetaan SELVÄ-napista.
-
-# Näppäimet
-F2 – tallentaa pelin. Pelitallennuksia on yksi, ja uusi tallennus korvaa vanhan.
-F3 – lataa tallennetun pelin.
-Esc – lopettaa pelin.
-Peli varmistaa jokaisen näistä kysymällä ensin, ja vain Kyllä-vastaus jatkaa.
-
-# Ohje
-Apua-nappi palkin oikeassa reunassa avaa tämän ohjeen.
-
-# Vinkkejä
-Katso kaikkea ja puhu kaikille: moni vihje piilee repliikeissä.
-Jos jumitut, kokeile tavaroita uusiin paikkoihin ja yhdistele niitä keskenään.
-Hyvää seikkailua!
-)";
-
-}  // namespace
 
 void generateHelp(const Out& out) { writeText(out, "vempu.HLP", kHelpText); }
 
