@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/game.h"
 #include "engine/random_source.h"
 #include "platform/sdl/display_probe.h"
 #include "platform/sdl/frame_presenter.h"
@@ -47,7 +48,9 @@ int play(const kol::CommandLine& line, const std::filesystem::path& dataFolder) 
     };
     kol::SdlPlatform platform(std::move(options));
     kol::ClockSeededRandom random;
-    return kol::runKolmurska(platform, random);
+    return kol::runKolmurska(platform, random, [&](kol::Game& game) {
+        game.speechAboveSpeakers = current.subtitles == kol::Subtitles::Speaker;
+    });
 }
 
 }  // namespace

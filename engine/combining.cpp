@@ -31,7 +31,7 @@ void Game::CombineItems() {
         if (const ItemRow* row = itemUnderClick(s, world_.items)) {
             first = row->key;
             s.FirstPickDone = 1;
-            SetStatus(firstPickPrompt(*row));
+            SetStatus(firstPickPrompt(*row), LineKind::Prompt);
         }
     } while (s.FirstPickDone != 1);
     ClearClick();

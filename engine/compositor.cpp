@@ -60,6 +60,7 @@ void Game::drawPanelAndOverlays() {
         DrawPanelIcons();
     }
     DrawTalkBalloon();
+    placeSpeechBubble();
     rasterCopy(form.image(), 0, 0, 800, 600, pictureBuffer, RasterOp::Copy);
     form.invalidate();
 }

@@ -52,6 +52,7 @@ Game::Game(Platform& p, const World& world, CutScenes& cuts, RandomSource& rnd)
       menuLine4(form, nullptr, "Puhe4", 14, 98, FontSize::Pt975, kWhite),
       selvaShadow(form, nullptr, "Label9", 368, 424, FontSize::Pt975, kBlack),
       selvaButton(form, nullptr, "Label7", 368, 422, FontSize::Pt975, kWhite),
+      speechBubble(form, nullptr, "SpeechBubble", 0, 0, FontSize::Pt12, kWhite),
       walkTimer(p, "Timer1", 80, false),
       animationTimer(p, "Timer2", 250, false),
       idleTimer(p, "CoolT", 4000, false),
@@ -59,8 +60,10 @@ Game::Game(Platform& p, const World& world, CutScenes& cuts, RandomSource& rnd)
       speechTimer(p, "PuhuT", 1000, false),
       gestureTimer(p, "Timer3", 1000, false),
       selvaTimer(p, "Timer8", 1, false),
+      bubbleTimer(p, "BubbleT", 1000, false),
       world_(world) {
     buildControls();
+    buildSpeechBubble();
     wireHandlers();
 }
 
@@ -137,6 +140,7 @@ void Game::RunRooms(int firstRoom) {
             roomProcedure(room)(*this);
             // A room procedure never returns in play; treat a return as staying put.
         } catch (const RoomChange& change) {
+            HideSpeechBubble();  // whoever spoke stays behind
             room = change.room;
         }
     }
@@ -144,7 +148,10 @@ void Game::RunRooms(int firstRoom) {
 
 void Game::DoEvents() { platform.doEvents(); }
 
-void Game::SetStatus(const std::string& text) { statusText.setCaption(text); }
+void Game::SetStatus(const std::string& text, LineKind kind) {
+    statusText.setCaption(text);
+    if (!text.empty()) ShowAboveSpeaker(text, kind);
+}
 
 const std::string& Game::Status() const { return statusText.caption(); }
 

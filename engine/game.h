@@ -4,12 +4,14 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/game_state.h"
 #include "engine/random_source.h"
 #include "engine/room_spots.h"
+#include "engine/speech_bubble.h"
 #include "platform/platform.h"
 #include "platform/shared_picture.h"
 #include "platform/surface.h"
@@ -80,7 +82,8 @@ public:
 
     // ---- The event yield and small helpers for rooms ----
     void DoEvents();
-    void SetStatus(const std::string& text);
+    // The line in the status text; a line someone says shows above them as well.
+    void SetStatus(const std::string& text, LineKind kind = LineKind::Said);
     const std::string& Status() const;
     void ClearClick();         // ClickButton, ClickX, ClickY := 0
     void ClearClickAndWalk();  // the same, Walking := 0, PickUpPending := 0
@@ -123,6 +126,8 @@ public:
     void HelpPressed();
     // The colour of the chosen verb's label while no button holds it.
     static constexpr Color kChosenVerbColor{255, 214, 64};
+    // The status text's flash: warm and bright, so the line reads on the dark red bar.
+    static constexpr Color kFlashColor{255, 168, 40};
     void ChooseVerb(int verb);
 
     // ---- Names of the hotspots and exits ----
@@ -145,6 +150,18 @@ public:
     // it); line 4 closes the menu. An exchange may leave the room by EnterRoom.
     void TalkLoop(const TalkCaptions& captions, const std::function<void(int)>& exchange);
     bool TalkMenuShown() const;
+    // The menu line under the pointer lights up; the others are white.
+    void LightMenuLineUnderPointer();
+    static constexpr Color kMenuLineLitColor{255, 214, 64};
+
+    // ---- Lines above their speakers ----
+    // Off: lines show in the status text only, as the bar alone always showed them.
+    bool speechAboveSpeakers = true;
+    // The line above whoever says it; a prompt, or the setting off, only hides the last one.
+    void ShowAboveSpeaker(const std::string& line, LineKind kind);
+    void HideSpeechBubble();
+    // Where the hero's head is drawn now.
+    Point HeroHead() const;
 
     // ---- Inventory ----
     void WaitForItemChoice();
@@ -195,11 +212,13 @@ public:
     Label statusShadow, statusText;
     Label menuShadow1, menuLine1, menuShadow2, menuLine2, menuShadow3, menuLine3, menuShadow4, menuLine4;
     Label selvaShadow, selvaButton;
+    // The line above its speaker, in the speaker's colour.
+    Label speechBubble;
     // The name line over the picture, on its dark plate; last so that it lies in front of every
     // other label.
     Label pointerName{form, nullptr, "Kohde", 0, 0, FontSize::Pt12, kWhite, false, kNamePlateColor};
 
-    Timer walkTimer, animationTimer, idleTimer, flashTimer, speechTimer, gestureTimer, selvaTimer;
+    Timer walkTimer, animationTimer, idleTimer, flashTimer, speechTimer, gestureTimer, selvaTimer, bubbleTimer;
 
     std::array<Label*, 5> menuLines() { return {nullptr, &menuLine1, &menuLine2, &menuLine3, &menuLine4}; }
 
@@ -212,6 +231,12 @@ private:
     void drawSprites();
     void DrawTalkBalloon();
     void drawMenuLineBoxes();
+    // Each menu line below the one before it, lower than its own place only where the line
+    // before it wrapped.
+    void layOutMenuLines();
+    void buildSpeechBubble();
+    void placeSpeechBubble();
+    std::span<const Speaker> roomSpeakers() const;
     void loadHeroFrame(const std::string& base);  // "anim\1" → picture and its "m" mask
     void loadStandingFrame();
     // Where the hero's block is drawn: at HeroX, or further left where his figure would
@@ -225,6 +250,8 @@ private:
     const World& world_;
     bool gestureRunning_ = false;
     bool everySpotShown_ = false;
+    std::optional<Point> bubbleHead_;  // none: above the hero
+    LineKind bubbleKind_ = LineKind::Said;
 };
 
 }  // namespace kol

@@ -7,14 +7,14 @@
 namespace kol {
 
 void Game::TakeItemUnderClick() {
-    SetStatus("Valitse tavara hiiren vasemmalla napilla");
+    SetStatus("Valitse tavara hiiren vasemmalla napilla", LineKind::Prompt);
     const ItemRow* row = itemUnderClick(s, world_.items);
     if (row == nullptr) return;
     s.InventoryOpen = 0;
     s.SelectedItem = row->key;
     HideSelva();
     s.ItemChosen = 1;
-    SetStatus(std::string(row->prompt));
+    SetStatus(std::string(row->prompt), LineKind::Prompt);
 }
 
 void Game::WaitForItemChoice() {

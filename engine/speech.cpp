@@ -1,10 +1,22 @@
 // Spoken lines in the status text and the four-line dialogue menu with its balloon.
+#include <algorithm>
+
 #include "engine/game.h"
 
 namespace kol {
 
+namespace {
+
+// Where each menu line stands when none above it wraps, and the widest a line may be before
+// it wraps: its shadow box, up to a twentieth wider on a scaled window, stays in the window.
+constexpr Point kMenuLinePlaces[] = {{16, 20}, {16, 46}, {16, 72}, {14, 98}};
+constexpr int kMenuWrapWidth = 700;
+constexpr int kShadowOffset = 2;
+
+}  // namespace
+
 void Game::SayLine(const std::string& text, int ms) {
-    SetStatus(text);
+    SetStatus(text, LineKind::Spoken);
     speechTimer.setInterval(ms);
     speechTimer.setEnabled(true);
     s.SpeechDone = 0;
@@ -22,7 +34,33 @@ void Game::OpenTalkMenu(const TalkCaptions& captions) {
     menuLine2.setCaption(captions[1]);
     menuLine3.setCaption(captions[2]);
     menuLine4.setCaption(captions[3]);
+    layOutMenuLines();
+    LightMenuLineUnderPointer();
     form.invalidate();
+}
+
+void Game::layOutMenuLines() {
+    Label* shadows[] = {&menuShadow1, &menuShadow2, &menuShadow3, &menuShadow4};
+    const int oneLine = platform.textHeight(menuLine1.font());
+    int pushedDown = 0;
+    for (int n = 1; n <= 4; ++n) {
+        Label& line = *menuLines()[n];
+        const Point at = kMenuLinePlaces[n - 1];
+        line.setWrapWidth(kMenuWrapWidth);
+        Label& shadow = *shadows[n - 1];
+        shadow.setWrapWidth(kMenuWrapWidth);
+        line.moveTo(at.x, at.y + pushedDown);
+        shadow.moveTo(at.x + kShadowOffset, at.y + pushedDown + kShadowOffset);
+        pushedDown += line.height() - oneLine;
+    }
+}
+
+void Game::LightMenuLineUnderPointer() {
+    for (int n = 1; n <= 4; ++n) {
+        Label& line = *menuLines()[n];
+        const bool lit = line.showing() && line.contains(form.pointerX(), form.pointerY());
+        line.setColor(lit ? kMenuLineLitColor : kWhite);
+    }
 }
 
 void Game::HideTalkMenu() {

@@ -45,7 +45,10 @@ void Game::wireHandlers() {
     form.onKeyUp = [this](int code, int) {
         if (code == kKeySpace) ShowEverySpot(false);
     };
-    form.onPointerMove = [this](int, int) { NameSpotUnderPointer(); };
+    form.onPointerMove = [this](int, int) {
+        NameSpotUnderPointer();
+        LightMenuLineUnderPointer();
+    };
     pointerName.setPadding(kNamePlatePadding);
     pointerName.setVisible(false);
     // The line names what lies under it; a click on it is a click on the room.
@@ -56,7 +59,7 @@ void Game::wireHandlers() {
     wirePressColour(katsoButton, [this] { ChooseVerb(kKatso); });
     wirePressColour(kaytaButton, [this] {
         ChooseVerb(kKayta);
-        SetStatus("Valitse kohde hiiren vasemmalla napilla.");
+        SetStatus("Valitse kohde hiiren vasemmalla napilla.", LineKind::Prompt);
     });
     wirePressColour(puhuButton, [this] { ChooseVerb(kPuhu); });
     wirePressColour(helpButton, [this] { HelpPressed(); });
@@ -77,6 +80,7 @@ void Game::wireHandlers() {
     idleTimer.onTick = [this] { CountIdleTime(); };
     flashTimer.onTick = [this] { FlashStatusText(); };
     speechTimer.onTick = [this] {
+        if (bubbleKind_ == LineKind::Spoken) HideSpeechBubble();
         s.SpeechDone = 1;
         speechTimer.setEnabled(false);
     };
@@ -89,6 +93,7 @@ void Game::wireHandlers() {
 
 void Game::PlayAreaMouseDown(int button, int x, int y) {
     s.SpeechDone = 1;
+    HideSpeechBubble();
     s.IdleTicks = 0;
     s.CoolPose = 0;
     if (s.Walking == 1) {
@@ -120,7 +125,7 @@ void Game::StatusTextChanged() {
 void Game::FlashStatusText() {
     if (s.FlashCount >= 3) s.FlashCount = 0;
     s.FlashCount += 1;
-    if (s.FlashCount == 1) statusText.setColor(kRed);
+    if (s.FlashCount == 1) statusText.setColor(kFlashColor);
     if (s.FlashCount == 2) statusText.setColor(kWhite);
     if (s.FlashCount == 3) flashTimer.setEnabled(false);
 }

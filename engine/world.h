@@ -21,6 +21,11 @@ struct World {
     std::span<const ItemRow> items;
     // In table order: the first pair that matches the two picks answers.
     std::span<const ItemPair> pairs;
+    // Who says the lines: the hero, whose lines may begin with this name, in his colour, and
+    // by room number the room's other speakers (a room past the end has none).
+    const char* heroName = "";
+    SpeechColor heroColor{255, 255, 255};
+    std::span<const std::span<const Speaker>> speakers{};
 
     int roomCount() const { return int(rooms.size()); }
 };

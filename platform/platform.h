@@ -126,6 +126,8 @@ public:
     // Font metrics for label sizes.
     virtual int textWidth(FontSize font, const std::string& text) = 0;
     virtual int textHeight(FontSize font) = 0;
+    // The text broken into lines no wider than maxWidth pixels, at its spaces.
+    virtual std::vector<std::string> wrapText(FontSize font, const std::string& text, int maxWidth) = 0;
 };
 
 }  // namespace kol

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/data_folder.h"
+#include "platform/dialog_box.h"
 #include "platform/user_folders.h"
 #include "platform/utf8.h"
 
@@ -92,5 +93,9 @@ void PlatformBase::reportMediaProblem(const std::string& relativePath, const std
 }
 
 void PlatformBase::reportMediaError(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+
+std::vector<std::string> PlatformBase::wrapText(FontSize font, const std::string& text, int maxWidth) {
+    return kol::wrapText(fonts_, font, text, maxWidth);
+}
 
 }  // namespace kol

@@ -42,6 +42,7 @@ public:
     void unregisterTimer(Timer& timer) override { timers_.remove(timer); }
     int textWidth(FontSize font, const std::string& text) override { return fonts_.width(font, text); }
     int textHeight(FontSize font) override { return fonts_.height(font); }
+    std::vector<std::string> wrapText(FontSize font, const std::string& text, int maxWidth) override;
 
     // The visible form in front (it takes the keys), or null.
     Form* frontForm() const { return shown_.empty() ? nullptr : shown_.back(); }

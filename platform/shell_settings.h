@@ -1,6 +1,7 @@
 #pragma once
-// How the game reaches the player's screen and speakers: none of it changes what is drawn on
-// the game's own 794 x 572 screen, only how that screen is shown and heard.
+// How the game reaches the player's screen and speakers: apart from where spoken lines show,
+// none of it changes what is drawn on the game's own 794 x 572 screen, only how that screen is
+// shown and heard.
 namespace kol {
 
 // How the logical screen fills a window larger or smaller than itself.
@@ -20,6 +21,12 @@ enum class RendererChoice {
     Software,  // never the graphics card: the window's own pixels (SDL's software renderer where there are none)
 };
 
+// Where the lines people say show besides the status text.
+enum class Subtitles {
+    Speaker,  // above whoever says them as well
+    Bar,      // in the status text only
+};
+
 struct ShellSettings {
     bool fullscreen = false;
     ScaleMode scale = ScaleMode::Fit;
@@ -29,6 +36,7 @@ struct ShellSettings {
     int volume = 100;  // 0 … 100
     // Sound and the game's clock pause while the window is minimised or loses focus.
     bool pauseWhenInactive = true;
+    Subtitles subtitles = Subtitles::Speaker;
 };
 
 }  // namespace kol

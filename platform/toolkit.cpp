@@ -32,13 +32,29 @@ Label::~Label() { eraseValue(form_.labels_, this); }
 void Label::setCaption(const std::string& caption) {
     if (caption == caption_) return;
     caption_ = caption;
+    breakLines();
     if (onChange) onChange();
+}
+
+void Label::setWrapWidth(int px) {
+    wrapWidth_ = px;
+    breakLines();
+}
+
+void Label::breakLines() {
+    lines_ = wrapWidth_ > 0 ? form_.platform().wrapText(font_, caption_, wrapWidth_) : std::vector{caption_};
 }
 
 int Label::formX() const { return x_ + (parent_ ? parent_->x() : 0); }
 int Label::formY() const { return y_ + (parent_ ? parent_->y() : 0); }
-int Label::width() const { return form_.platform().textWidth(font_, caption_) + 2 * padding_; }
-int Label::height() const { return form_.platform().textHeight(font_) + 2 * padding_; }
+
+int Label::width() const {
+    int widest = 0;
+    for (const std::string& line : lines_) widest = std::max(widest, form_.platform().textWidth(font_, line));
+    return widest + 2 * padding_;
+}
+
+int Label::height() const { return int(lines_.size()) * form_.platform().textHeight(font_) + 2 * padding_; }
 
 bool Label::contains(int formXPos, int formYPos) const {
     const int left = formX(), top = formY();

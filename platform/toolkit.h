@@ -4,6 +4,7 @@
 // (SDL or headless) shows them, routes input to their handlers and ticks their timers.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,9 +51,9 @@ struct FormMark {
 constexpr Color kNamePlateColor{40, 8, 8};
 constexpr int kNamePlatePadding = 3;
 
-// One line of text. Its position is relative to its parent (a form or a picture box);
-// its size follows its caption. A visible label takes every press made on it, unless it is
-// told to let presses through to what lies beneath.
+// A text. Its position is relative to its parent (a form or a picture box); its size follows
+// its caption, on one line unless it is given a width to wrap at. A visible label takes every
+// press made on it, unless it is told to let presses through to what lies beneath.
 class Label {
 public:
     Label(Form& form, PictureBox* parent, std::string name, int x, int y, FontSize font, Color color,
@@ -87,9 +88,22 @@ public:
     // Position in the form's client area (the parent's offset added).
     int formX() const;
     int formY() const;
-    // Size of the caption in pixels (from the font's metrics), the padding added.
+    // Size of the caption's lines in pixels (from the font's metrics), the padding added.
     int width() const;
     int height() const;
+    // Wider captions break into lines at spaces, none wider than this (a longer word alone);
+    // 0 keeps the caption on one line.
+    int wrapWidth() const { return wrapWidth_; }
+    void setWrapWidth(int px);
+    // The caption as it is shown, one entry per line.
+    const std::vector<std::string>& lines() const { return lines_; }
+    // A one-pixel ring of this colour round every letter, so that the text reads over any
+    // picture; none by default.
+    const std::optional<Color>& outline() const { return outline_; }
+    void setOutline(std::optional<Color> c) { outline_ = c; }
+    // Each line centred in the label's width rather than starting at its left edge.
+    bool centred() const { return centred_; }
+    void setCentred(bool c) { centred_ = c; }
     bool contains(int formXPos, int formYPos) const;
     // Visible, and not inside a hidden picture box.
     bool showing() const;
@@ -102,6 +116,7 @@ public:
     std::function<void()> onChange;
 
 private:
+    void breakLines();
     Form& form_;
     PictureBox* parent_;
     std::string name_;
@@ -111,9 +126,13 @@ private:
     bool transparent_;
     Color backColor_;
     std::string caption_;
+    std::vector<std::string> lines_{std::string()};
     bool visible_ = true;
     bool takesPresses_ = true;
     int padding_ = 0;
+    int wrapWidth_ = 0;
+    std::optional<Color> outline_;
+    bool centred_ = false;
 };
 
 // A rectangle of the form with a back colour and an optional picture drawn from its

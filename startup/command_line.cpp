@@ -37,7 +37,7 @@ std::string readFlag(const Option& option, CommandLine& line) {
 std::string readValued(const Option& option, CommandLine& line) {
     const std::string name(option.name);
     if (!option.value) return "valinta " + name + " tarvitsee arvon, esimerkiksi " + name + "=" +
-                              (name == "--scale" ? "fit" : name == "--filter" ? "nearest" : name == "--renderer" ? "auto" : name == "--volume" ? "70" : "KANSIO");
+                              (name == "--scale" ? "fit" : name == "--filter" ? "nearest" : name == "--renderer" ? "auto" : name == "--volume" ? "70" : name == "--subtitles" ? "speaker" : "KANSIO");
     const std::string_view value = *option.value;
     auto bad = [&](const char* allowed) { return "valinnan " + name + " arvo " + inQuotes(value) + " ei kelpaa (" + allowed + ")"; };
     if (name == "--scale") {
@@ -49,6 +49,9 @@ std::string readValued(const Option& option, CommandLine& line) {
     } else if (name == "--renderer") {
         line.renderer = rendererNamed(value);
         if (!line.renderer) return bad("auto, gpu tai software");
+    } else if (name == "--subtitles") {
+        line.subtitles = subtitlesNamed(value);
+        if (!line.subtitles) return bad("speaker tai bar");
     } else if (name == "--volume") {
         line.volume = volumeFrom(value);
         if (!line.volume) return bad("kokonaisluku 0–100");
@@ -65,7 +68,7 @@ bool isFlag(std::string_view name) {
 
 bool isValued(std::string_view name) {
     return name == "--scale" || name == "--filter" || name == "--renderer" || name == "--volume" ||
-           name == "--data";
+           name == "--subtitles" || name == "--data";
 }
 
 }  // namespace
@@ -77,6 +80,7 @@ ShellSettings CommandLine::over(ShellSettings settings) const {
     if (renderer) settings.renderer = *renderer;
     if (muted) settings.muted = *muted;
     if (volume) settings.volume = *volume;
+    if (subtitles) settings.subtitles = *subtitles;
     return settings;
 }
 
@@ -113,6 +117,8 @@ std::string helpText() {
            "                          näytönohjainta\n"
            "  --mute                  äänet pois\n"
            "  --volume=0..100         äänenvoimakkuus prosentteina\n"
+           "  --subtitles=speaker|bar repliikit: speaker = myös puhujan pään yläpuolella,\n"
+           "                          bar = vain alapalkin tekstirivillä\n"
            "  --data=KANSIO           pelin kuvat, musiikit ja ohje tästä kansiosta\n"
            "  --help                  tämä ohje\n"
            "  --version               pelin versio\n"

@@ -20,6 +20,7 @@ struct CommandLine {
     std::optional<RendererChoice> renderer;
     std::optional<bool> muted;
     std::optional<int> volume;
+    std::optional<Subtitles> subtitles;
     // The folder of the media and the help file; empty = the program's own.
     std::filesystem::path dataFolder;
 

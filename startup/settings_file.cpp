@@ -35,6 +35,7 @@ ShellSettings keptChoices(ShellSettings stored, const ShellSettings& before, con
     keep(stored.muted, before.muted, after.muted);
     keep(stored.volume, before.volume, after.volume);
     keep(stored.pauseWhenInactive, before.pauseWhenInactive, after.pauseWhenInactive);
+    keep(stored.subtitles, before.subtitles, after.subtitles);
     return stored;
 }
 

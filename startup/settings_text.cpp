@@ -38,7 +38,7 @@ struct Key {
     std::string (*get)(const ShellSettings&);
 };
 
-constexpr std::array<Key, 7> kKeys = {{
+constexpr std::array<Key, 8> kKeys = {{
     {"window", "fullscreen", [](ShellSettings& s, std::string_view v) { return assign(s.fullscreen, yesNo(v)); },
      [](const ShellSettings& s) { return yesNoName(s.fullscreen); }},
     {"window", "scale", [](ShellSettings& s, std::string_view v) { return assign(s.scale, scaleModeNamed(v)); },
@@ -54,6 +54,8 @@ constexpr std::array<Key, 7> kKeys = {{
     {"sound", "pause_when_inactive",
      [](ShellSettings& s, std::string_view v) { return assign(s.pauseWhenInactive, yesNo(v)); },
      [](const ShellSettings& s) { return yesNoName(s.pauseWhenInactive); }},
+    {"game", "subtitles", [](ShellSettings& s, std::string_view v) { return assign(s.subtitles, subtitlesNamed(v)); },
+     [](const ShellSettings& s) { return std::string(nameOf(s.subtitles)); }},
 }};
 
 bool knownSection(std::string_view name) {
@@ -179,6 +181,7 @@ std::string withSetting(std::string_view text, const Key& key, const std::string
 constexpr std::array kScaleNames{std::pair{ScaleMode::Fit, "fit"}, std::pair{ScaleMode::Integer, "integer"},
                                  std::pair{ScaleMode::Stretch, "stretch"}};
 constexpr std::array kFilterNames{std::pair{ScaleFilter::Nearest, "nearest"}, std::pair{ScaleFilter::Linear, "linear"}};
+constexpr std::array kSubtitleNames{std::pair{Subtitles::Speaker, "speaker"}, std::pair{Subtitles::Bar, "bar"}};
 constexpr std::array kRendererNames{std::pair{RendererChoice::Auto, "auto"}, std::pair{RendererChoice::Gpu, "gpu"},
                                     std::pair{RendererChoice::Software, "software"}};
 
@@ -201,6 +204,7 @@ const char* nameIn(const Table& table, Value value) {
 std::optional<ScaleMode> scaleModeNamed(std::string_view name) { return valueNamed(kScaleNames, name); }
 std::optional<ScaleFilter> scaleFilterNamed(std::string_view name) { return valueNamed(kFilterNames, name); }
 std::optional<RendererChoice> rendererNamed(std::string_view name) { return valueNamed(kRendererNames, name); }
+std::optional<Subtitles> subtitlesNamed(std::string_view name) { return valueNamed(kSubtitleNames, name); }
 
 std::optional<int> volumeFrom(std::string_view text) {
     int value = 0;
@@ -213,6 +217,7 @@ std::optional<int> volumeFrom(std::string_view text) {
 const char* nameOf(ScaleMode mode) { return nameIn(kScaleNames, mode); }
 const char* nameOf(ScaleFilter filter) { return nameIn(kFilterNames, filter); }
 const char* nameOf(RendererChoice renderer) { return nameIn(kRendererNames, renderer); }
+const char* nameOf(Subtitles subtitles) { return nameIn(kSubtitleNames, subtitles); }
 
 ParsedSettings parseSettings(std::string_view text) {
     ParsedSettings parsed;

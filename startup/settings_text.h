@@ -10,6 +10,8 @@
 //   muted = no               yes | no
 //   volume = 100             0 … 100
 //   pause_when_inactive = yes
+//   [game]
+//   subtitles = speaker      speaker | bar
 //
 // The player may edit it: the game reads what it can and, when it stores a change, rewrites
 // only that setting's line, so comments, unknown and broken lines stay as they were.
@@ -26,11 +28,13 @@ namespace kol {
 std::optional<ScaleMode> scaleModeNamed(std::string_view name);
 std::optional<ScaleFilter> scaleFilterNamed(std::string_view name);
 std::optional<RendererChoice> rendererNamed(std::string_view name);
+std::optional<Subtitles> subtitlesNamed(std::string_view name);
 // A whole number from 0 to 100, nothing else.
 std::optional<int> volumeFrom(std::string_view text);
 const char* nameOf(ScaleMode mode);
 const char* nameOf(ScaleFilter filter);
 const char* nameOf(RendererChoice renderer);
+const char* nameOf(Subtitles subtitles);
 
 struct ParsedSettings {
     ShellSettings settings;             // the defaults with the file's good lines over them

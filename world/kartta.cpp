@@ -21,7 +21,7 @@ constexpr Rect kNowhere{0, 0, 0, 0};
 void SetUpMap(Game& g) {
     GameState& s = g.s;
     s.CurrentRoom = kRoomKartta;
-    g.SetStatus("Oikealla napilla liikutaan ja vasemmalla valitan toiminto ja kohde.");
+    g.SetStatus("Oikealla napilla liikutaan ja vasemmalla valitan toiminto ja kohde.", LineKind::Prompt);
     g.LoadPicture(g.roomPicture, s.DayTime == 1 ? kDayPicture : kNightPicture);
     g.HideSprites();
     s.HeroVisible = 0;

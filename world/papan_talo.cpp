@@ -132,7 +132,7 @@ void AnswerClickedHotspot(Game& g) {
 
 void SetUpHouse(Game& g) {
     GameState& s = g.s;
-    g.SetStatus("Oikealla napilla liikutaan ja vasemmalla valitan toiminto ja kohde.");
+    g.SetStatus("Oikealla napilla liikutaan ja vasemmalla valitan toiminto ja kohde.", LineKind::Prompt);
     StartRoom(g, {.room = kRoomPapanTalo, .background = kBackground, .hero = kHero});
     g.SetSprite(
         1, {"animation\\mvaari0.bmp", "animation\\mvaari1.bmp", "animation\\mvaari3.bmp", "animation\\mvaari2.bmp"},

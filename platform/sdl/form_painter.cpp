@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace kol {
@@ -15,12 +16,29 @@ void paintBox(const PictureBox& box, Surface& frame) {
         rasterCopy(frame, box.x(), box.y(), box.width(), box.height(), box.picture(), RasterOp::Copy);
 }
 
+void paintCaption(const CaptionPlacement& text, Fonts& fonts, Surface& frame,
+                  std::vector<CaptionPlacement>* captionsApart) {
+    if (!captionsApart) return fonts.drawCaption(frame, text.x, text.y, text.size, text.text, text.color);
+    if (!text.text.empty()) captionsApart->push_back(text);
+}
+
+// An outline is the text in the outline's colour at the eight neighbouring pixels, under it.
 void paintLabel(const Label& label, Fonts& fonts, Surface& frame, std::vector<CaptionPlacement>* captionsApart) {
     if (!label.transparent())
         fillRect(frame, label.formX(), label.formY(), label.width(), label.height(), label.backColor());
-    const int x = label.formX() + label.padding(), y = label.formY() + label.padding();
-    if (!captionsApart) return fonts.drawCaption(frame, x, y, label.font(), label.caption(), label.color());
-    if (!label.caption().empty()) captionsApart->push_back({x, y, label.font(), label.caption(), label.color()});
+    const int left = label.formX() + label.padding(), inner = label.width() - 2 * label.padding();
+    const int lineHeight = fonts.height(label.font());
+    int y = label.formY() + label.padding();
+    for (const std::string& line : label.lines()) {
+        const int x = label.centred() ? left + (inner - fonts.width(label.font(), line)) / 2 : left;
+        if (const std::optional<Color>& ring = label.outline()) {
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (dx || dy) paintCaption({x + dx, y + dy, label.font(), line, *ring}, fonts, frame, captionsApart);
+        }
+        paintCaption({x, y, label.font(), line, label.color()}, fonts, frame, captionsApart);
+        y += lineHeight;
+    }
 }
 
 // `color` laid over the pixel with the given opacity out of 255.
@@ -137,6 +155,8 @@ std::uint64_t formLookSignature(Form& form) {
         mix(seed, colorBits(label->color()));
         mix(seed, label->showing());
         mix(seed, std::uint64_t(label->padding()));
+        mix(seed, (std::uint64_t(std::uint32_t(label->wrapWidth())) << 1) | label->centred());
+        mix(seed, label->outline() ? colorBits(*label->outline()) | (1ull << 24) : 0);
         mix(seed, (std::uint64_t(std::uint32_t(label->formX())) << 32) | std::uint32_t(label->formY()));
     }
     return seed;

@@ -184,6 +184,9 @@ verb() {
   esac
 }
 
+# At the dentist's the third line wraps in two and the farewell stands one line lower.
+SANDRAS_FAREWELL_Y=119
+
 # Dialogue menu line N.
 menu_line() { click 40 $((26 + 26 * ($1 - 1))); }
 
@@ -277,9 +280,10 @@ say_line() {
   cut_lines_until status_empty
 }
 
-# say_goodbye: the farewell, line 4, closes the menu and its balloon.
+# say_goodbye [Y]: the farewell, line 4 (at Y where a long line above it wrapped and pushed it
+# down), closes the menu and its balloon.
 say_goodbye() {
-  menu_line 4
+  if [ $# -gt 0 ]; then click 40 "$1"; else menu_line 4; fi
   wait_shows "$ROOM_PICTURE"
 }
 
@@ -385,7 +389,7 @@ play_chapter_one() {
   snap dentist
   talk_to 286 238
   say_line 3
-  say_goodbye
+  say_goodbye $SANDRAS_FAREWELL_Y
   go 763 343 background/kartta.bmp
   go 468 336 background/PapanTalo.bmp
   talk_to 600 360

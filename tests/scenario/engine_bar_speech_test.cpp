@@ -1,4 +1,7 @@
 // The verb bar, the click protocol, the status text's flash, spoken lines and the dialogue.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/verb.h"
 #include "tests/scenario/engine_fixture.h"
 
@@ -44,7 +47,7 @@ TEST_F(Bar, TheStatusTextFlashesOnceAndALineDuringTheFlashDoesNotRestartIt) {
     EXPECT_EQ(game().statusText.color(), kWhite);
     EXPECT_EQ(game().statusShadow.caption(), "Valitse kohde hiiren vasemmalla napilla.");
     h().runUntil(t0 + 300);
-    EXPECT_EQ(game().statusText.color(), kRed);
+    EXPECT_EQ(game().statusText.color(), Game::kFlashColor);
     h().runUntil(t0 + 450);
     pressVerb(kKatso);
     leftClick(350, 350);  // "katsottu" while the flash runs
@@ -56,8 +59,28 @@ TEST_F(Bar, TheStatusTextFlashesOnceAndALineDuringTheFlashDoesNotRestartIt) {
     game().SetStatus("uusi");  // the game waits: safe to act for it here
     std::int64_t t1 = h().nowMs();
     h().runUntil(t1 + 300);
-    EXPECT_EQ(game().statusText.color(), kRed);
+    EXPECT_EQ(game().statusText.color(), Game::kFlashColor);
     EXPECT_EQ(s().FlashCount, 1);
+}
+
+// WCAG's contrast ratio of two colours: 4.5 and more reads as body text.
+double contrast(Color a, Color b) {
+    const auto luminance = [](Color c) {
+        const auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(Bar, TheFlashingLineStaysReadableOnTheBar) {
+    start();
+    const Color bar = game().verbBar.backColor();
+    EXPECT_GE(contrast(Game::kFlashColor, bar), 4.5);
+    EXPECT_LT(contrast(kRed, bar), 4.5) << "red on the dark red bar is what could not be read";
 }
 
 TEST_F(Bar, SpokenLinesKeepTheirTimeAndAPlayAreaPressCutsOnlyTheCurrentOne) {

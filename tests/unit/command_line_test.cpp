@@ -38,6 +38,8 @@ TEST(CommandLine, ReadsGoodArgumentLists) {
         {{"--volume=100", "--volume=35"}, Action::Play, with([](ShellSettings& s) { s.volume = 35; }), ""},
         {{"--renderer=software"}, Action::Play, with([](ShellSettings& s) { s.renderer = RendererChoice::Software; }), ""},
         {{"--renderer=gpu", "--renderer=auto"}, Action::Play, defaults, ""},
+        {{"--subtitles=bar"}, Action::Play, with([](ShellSettings& s) { s.subtitles = Subtitles::Bar; }), ""},
+        {{"--subtitles=bar", "--subtitles=speaker"}, Action::Play, defaults, ""},
         {{"--data=/srv/peli/media"}, Action::Play, defaults, "/srv/peli/media"},
         {{"--data=kansio=outo"}, Action::Play, defaults, "kansio=outo"},
         {{"--help"}, Action::ShowHelp, defaults, ""},
@@ -57,6 +59,7 @@ TEST(CommandLine, ReadsGoodArgumentLists) {
         EXPECT_EQ(got.renderer, c.expected.renderer);
         EXPECT_EQ(got.muted, c.expected.muted);
         EXPECT_EQ(got.volume, c.expected.volume);
+        EXPECT_EQ(got.subtitles, c.expected.subtitles);
     }
 }
 
@@ -76,6 +79,8 @@ TEST(CommandLine, SaysWhatIsWrongWithBadArgumentLists) {
         {{"--volume=50%"}, "valinnan --volume arvo \"50%\" ei kelpaa (kokonaisluku 0–100)"},
         {{"--volume="}, "valinnan --volume arvo \"\" ei kelpaa (kokonaisluku 0–100)"},
         {{"--volume"}, "valinta --volume tarvitsee arvon, esimerkiksi --volume=70"},
+        {{"--subtitles=above"}, "valinnan --subtitles arvo \"above\" ei kelpaa (speaker tai bar)"},
+        {{"--subtitles"}, "valinta --subtitles tarvitsee arvon, esimerkiksi --subtitles=speaker"},
         {{"--data="}, "valinnan --data arvo \"\" ei kelpaa (kansion nimi)"},
         {{"--mute=yes"}, "valinta --mute ei ota arvoa"},
         {{"--window", "--version=2"}, "valinta --version ei ota arvoa"},
@@ -107,7 +112,7 @@ TEST(CommandLine, OnlyTheChoicesMadeReplaceTheStoredOnes) {
 TEST(CommandLine, HelpNamesEveryOptionAndVersionTheNumber) {
     const std::string help = helpText();
     for (const char* option : {"--fullscreen", "--window", "--scale=fit|integer|stretch", "--filter=nearest|linear",
-                               "--renderer=auto|gpu|software", "--mute", "--volume=0..100", "--data=KANSIO", "--help", "--version"})
+                               "--renderer=auto|gpu|software", "--mute", "--volume=0..100", "--subtitles=speaker|bar", "--data=KANSIO", "--help", "--version"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     EXPECT_EQ(versionText(), "Kolmurska 0.9.2 beta\n");
 }

@@ -19,7 +19,7 @@ namespace {
 
 bool same(const ShellSettings& a, const ShellSettings& b) {
     return a.fullscreen == b.fullscreen && a.scale == b.scale && a.filter == b.filter && a.renderer == b.renderer && a.muted == b.muted &&
-           a.volume == b.volume && a.pauseWhenInactive == b.pauseWhenInactive;
+           a.volume == b.volume && a.pauseWhenInactive == b.pauseWhenInactive && a.subtitles == b.subtitles;
 }
 
 ShellSettings everythingChanged() {
@@ -31,6 +31,7 @@ ShellSettings everythingChanged() {
     s.muted = true;
     s.volume = 30;
     s.pauseWhenInactive = false;
+    s.subtitles = Subtitles::Bar;
     return s;
 }
 
@@ -63,12 +64,15 @@ TEST(SettingsText, ReadsWhatAPersonMightWrite) {
         "[ window ]\n"
         "# koko näyttö\n"
         "fullscreen = 1\n"
-        "scale = integer");
+        "scale = integer\n"
+        "[game]\n"
+        "subtitles = bar");
     EXPECT_TRUE(parsed.problems.empty());
     EXPECT_EQ(parsed.settings.volume, 55);
     EXPECT_TRUE(parsed.settings.muted);
     EXPECT_TRUE(parsed.settings.fullscreen);
     EXPECT_EQ(parsed.settings.scale, ScaleMode::Integer);
+    EXPECT_EQ(parsed.settings.subtitles, Subtitles::Bar);
     EXPECT_EQ(parsed.settings.filter, ScaleFilter::Nearest) << "a value not written keeps its default";
 }
 

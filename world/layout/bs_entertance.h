@@ -2,6 +2,7 @@
 // The stage door: Poke the doorman, the Cola Cola machine, the poster and the way back to the
 // yard along the bottom.
 #include "engine/geometry.h"
+#include "engine/speaker.h"
 #include "engine/spot_name.h"
 
 namespace kol::layout::bs_entertance {
@@ -16,6 +17,10 @@ inline constexpr SpotName kPokeName{"portsari"};
 inline constexpr SpotName kMachineName{"automaatti"};
 inline constexpr SpotName kPosterName{"juliste"};
 inline constexpr SpotName kWayToYardName{"pihalle"};
+
+inline constexpr Speaker kSpeakers[] = {
+    {"Poke", {420, 76}, {255, 180, 80}},
+};
 
 // Where the first sprite slot stands; the room shows no sprite.
 inline constexpr Point kFirstSprite{363, 205};

@@ -1,6 +1,7 @@
 #pragma once
 // The waiting hall: the luggage belt, the crowd, the guards' door, the way down and the gate.
 #include "engine/geometry.h"
+#include "engine/speaker.h"
 #include "engine/spot_name.h"
 
 namespace kol::layout::odotus_sali {
@@ -17,6 +18,12 @@ inline constexpr SpotName kCrowdName{"ihmiset"};
 inline constexpr SpotName kGuardsDoorName{"vartijoiden ovi"};
 inline constexpr SpotName kWayDownName{"portaille"};
 inline constexpr SpotName kGateName{"lähtöportti"};
+
+// The crowd speaks from its middle, the guards from behind their door.
+inline constexpr Speaker kSpeakers[] = {
+    {"Ihmiset", {(kCrowd.left + kCrowd.right) / 2, kCrowd.top}, {215, 175, 255}},
+    {"Vartijat", {(kGuardsDoor.left + kGuardsDoor.right) / 2, kGuardsDoor.top}, {255, 130, 115}},
+};
 
 inline constexpr HeroStart kHero{.x = 558, .y = 212, .walkMinX = 168, .walkMaxX = 666};
 inline constexpr const char* kBackground = "background\\portit.bmp";

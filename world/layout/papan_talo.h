@@ -1,6 +1,7 @@
 #pragma once
 // Grandpa's house: grandpa in his armchair, grandma, the clock on the wall and the way out.
 #include "engine/geometry.h"
+#include "engine/speaker.h"
 #include "engine/spot_name.h"
 
 namespace kol::layout::papan_talo {
@@ -16,6 +17,12 @@ inline constexpr SpotName kWayOutName{"kartalle"};
 
 inline constexpr Point kGrandpaSprite{kGrandpa.left, kGrandpa.top};
 inline constexpr Point kClockSprite{697, 144};
+
+// Where grandpa's and grandma's lines show, and in what colour.
+inline constexpr Speaker kSpeakers[] = {
+    {"Pappa", {610, 292}, {150, 205, 255}},
+    {"Mummo", {483, 198}, {255, 165, 205}},
+};
 
 inline constexpr HeroStart kHero{.x = 70, .y = 230, .walkMinX = 0, .walkMaxX = 556};
 inline constexpr const char* kBackground = "background\\PapanTalo.bmp";

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/geometry.h"
+#include "engine/speaker.h"
 #include "engine/spot_name.h"
 
 namespace kol::layout::portaat {
@@ -28,6 +29,12 @@ inline constexpr SpotName kWayDownName{"aulaan"};
 inline constexpr SpotName kPhotoBoothName{"kuvakoppi"};
 
 inline constexpr Point kMenSprite{371, 101};
+
+// The first man stands on the left, the second on the right.
+inline constexpr Speaker kSpeakers[] = {
+    {"Ensimmäinen mies", {kMenSprite.x + 48, 138}, {120, 230, 235}},
+    {"Toinen mies", {kMenSprite.x + 132, 146}, {255, 232, 110}},
+};
 
 inline constexpr HeroStart kHero{.x = 684, .y = 222, .walkMinX = 114, .walkMaxX = 710};
 inline constexpr const char* kBackground = "background\\portaat.bmp";
