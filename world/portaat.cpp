@@ -38,7 +38,11 @@ void AnswerClickedHotspot(Game& g) {
          .name = kWcDoorName,
          .ota = [&] { RefuseTake(g, kNoNeedLine); },
          .katso = [&] { LookAt(g, kNoNeedLine); },
-         .kayta = [&] { AnswerAndForgetClick(g, kNoNeedLine); },
+         .kayta =
+             [&] {
+                 ChooseItemAndFlash(g);
+                 AnswerAndForgetClick(g, kNoNeedLine);
+             },
          .puhu = [&] { AnswerAndForgetClick(g, kNoNeedLine); }},
     });
 }

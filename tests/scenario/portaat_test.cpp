@@ -26,7 +26,6 @@ INSTANTIATE_TEST_SUITE_P(
                       VerbLine{"BoothWithoutCoin", kKatso, kBoothX, kBoothY, kPrice},
                       VerbLine{"TakeWcDoor", kOta, kWcX, kWcY, kNoNeed},
                       VerbLine{"LookAtWcDoor", kKatso, kWcX, kWcY, kNoNeed},
-                      VerbLine{"UseWcDoor", kKayta, kWcX, kWcY, kNoNeed},
                       VerbLine{"TalkToWcDoor", kPuhu, kWcX, kWcY, kNoNeed},
                       VerbLine{"NoVerbOnWcDoor", kNoVerb, kWcX, kWcY, std::nullopt}),
     caseName<VerbLine>);
@@ -43,11 +42,13 @@ INSTANTIATE_TEST_SUITE_P(Stairs, PortaatExits,
                          caseName<ExitCase>);
 
 class PortaatItems : public ItemUseTest {};
-TEST_P(PortaatItems, AreRefusedByTheMen) { expectAnswerIn(kRoomPortaat); }
+TEST_P(PortaatItems, AreRefusedByTheMenAndTheWcDoor) { expectAnswerIn(kRoomPortaat); }
 INSTANTIATE_TEST_SUITE_P(Stairs, PortaatItems,
                          ::testing::Values(ItemUse{"Hero", kMenX, kMenY, "vempu", kDrawnRefusal},
                                            ItemUse{"Coin", kMenX, kMenY, "kolikko", kDrawnRefusal},
-                                           ItemUse{"Selva", kMenX, kMenY, "", kPanelPrompt}),
+                                           ItemUse{"Selva", kMenX, kMenY, "", kPanelPrompt},
+                                           ItemUse{"CoinOnWcDoor", kWcX, kWcY, "kolikko", kNoNeed},
+                                           ItemUse{"SelvaOnWcDoor", kWcX, kWcY, "", kNoNeed}),
                          itemUseName);
 
 class PortaatTest : public RoomCaseTest {};
