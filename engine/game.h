@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/exit_walk.h"
 #include "engine/game_state.h"
 #include "engine/random_source.h"
 #include "engine/room_spots.h"
@@ -78,7 +79,6 @@ public:
     [[noreturn]] void EnterRoom(int room);
     // Runs rooms from the given one for as long as the game lasts.
     [[noreturn]] void RunRooms(int firstRoom);
-    void WC() {}
 
     // ---- The event yield and small helpers for rooms ----
     void DoEvents();
@@ -117,6 +117,8 @@ public:
     void CountIdleTime();
     // The room's walk towards the clicked object: target, flags, the walk, the wait.
     void TakeWalk();
+    // The exit the hero walks to before the room changes (not part of the saved game).
+    ExitWalk exitWalk;
 
     // ---- Pointer, verb bar and status text ----
     void PlayAreaMouseDown(int button, int x, int y);

@@ -16,6 +16,15 @@ struct Point {
     int x, y;
 };
 
+// Where the hero stands to go through an exit he walks to: the span of his walking point, in
+// pixels of the picture; a click on the exit walks him to its nearest point. The empty span
+// (the default) marks an exit taken at once: the map's places, what lies off his floor, and
+// what plays a clip.
+struct FloorSpan {
+    int left = 0, right = -1;
+    constexpr bool walked() const { return left <= right; }
+};
+
 struct HeroStart {
     int x, y;
     int walkMinX, walkMaxX;

@@ -107,6 +107,7 @@ void Game::ShowSelva() {
 }
 
 void Game::TavaratPressed() {
+    exitWalk.forget();
     s.InventoryOpen = 1;
     CombineItems();
 }

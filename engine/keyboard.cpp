@@ -49,6 +49,7 @@ void Game::HandleKey(int keyCode, int) {
 
 void Game::EndAbandonedScripts() {
     walkTimer.setEnabled(false);
+    exitWalk.forget();
     gestureTimer.setEnabled(false);
     speechTimer.setEnabled(false);
     s.Walking = 0;

@@ -1,28 +1,53 @@
 #include "engine/room_kit.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 namespace kol {
 
-Exit ExitTo(Game& g, const Rect& area, int room, const SpotName& name) {
+namespace {
+
+// The click on an exit with a floor span: the hero walks only as far as its nearest point
+// (where he stands already, when he is in it), then the room's pass takes the exit.
+void WalkToExit(Game& g, const Exit& exit, std::size_t index) {
+    g.ClearClick();
+    g.StartWalkTo(std::clamp(g.HeroWalkingPoint(), exit.floor.left, exit.floor.right));
+    g.exitWalk.start(g.s.CurrentRoom, index);
+}
+
+// The exit the hero walked to, once his walk is over.
+void TakeExitWalkedTo(Game& g, std::initializer_list<Exit> exits) {
+    if (!g.exitWalk.waitingIn(g.s.CurrentRoom) || g.walkTimer.enabled()) return;
+    const std::size_t index = g.exitWalk.exit();
+    g.exitWalk.forget();
+    if (index < exits.size()) exits.begin()[index].action();
+}
+
+}  // namespace
+
+Exit ExitTo(Game& g, const Rect& area, int room, const SpotName& name, const FloorSpan& floor) {
     return {area,
             [&g, room] {
                 g.ClearClick();
                 g.EnterRoom(room);
             },
-            name};
+            name, floor};
 }
 
 void TestExits(Game& g, std::initializer_list<Exit> exits) {
     std::vector<PlacedSpot> named;
-    for (const Exit& exit : exits) named.push_back({exit.area, exit.name, true});
+    for (const Exit& exit : exits) named.push_back({exit.area, exit.name, true, exit.floor});
     g.spots.setExits(g.s.CurrentRoom, std::move(named));
     g.SpotsTested();
-    for (const Exit& exit : exits) {
+    TakeExitWalkedTo(g, exits);
+    for (std::size_t index = 0; index < exits.size(); ++index) {
+        const Exit& exit = exits.begin()[index];
         if (!g.PointerIn(exit.area)) continue;
         g.SetPointer(Cursor::UpArrow);
-        if (g.s.ClickButton == 1) exit.action();
+        if (g.s.ClickButton != 1) return;
+        if (exit.floor.walked()) return WalkToExit(g, exit, index);
+        exit.action();
         return;
     }
     g.SetPointer(Cursor::Default);

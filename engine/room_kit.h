@@ -13,21 +13,24 @@
 
 namespace kol {
 
-// An exit: tested on the pointer; its action runs when a left click is pending. Its name says
-// where it leads.
+// An exit: tested on the pointer; its action runs when a left click is pending, or, for one
+// with a floor span, once the walk that the click starts there is over. Its name says where
+// it leads.
 struct Exit {
     Rect area;
     std::function<void()> action;
     SpotName name{};
+    FloorSpan floor{};
 };
 
 // An exit that forgets the click and enters the room.
-Exit ExitTo(Game& g, const Rect& area, int room, const SpotName& name);
+Exit ExitTo(Game& g, const Rect& area, int room, const SpotName& name, const FloorSpan& floor = {});
 
-// The exits of one pass, in order: the first that holds the pointer sets the up-arrow and,
-// with a left click pending, runs its action. With none, the pointer becomes the default
-// one and the pending click is forgotten. The pass's hotspots and exits are then what the
-// pointer names and Space shows.
+// The exits of one pass, in order. An exit the hero has walked to is taken first, once he
+// stands. Then the first exit that holds the pointer sets the up-arrow and, with a left click
+// pending, runs its action, or sends the hero walking into its floor span. With none, the
+// pointer becomes the default one and the pending click is forgotten. The pass's hotspots and
+// exits are then what the pointer names and Space shows.
 void TestExits(Game& g, std::initializer_list<Exit> exits);
 
 // The usual start of a room: its background, the hero standing (facing right unless told),

@@ -13,6 +13,7 @@ struct PlacedSpot {
     Rect area;
     SpotName name;
     bool exit = false;
+    FloorSpan floor{};  // for an exit the hero walks to
 };
 
 class RoomSpots {

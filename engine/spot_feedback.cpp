@@ -42,7 +42,8 @@ std::vector<FormMark> spotMarks(const std::vector<PlacedSpot>& spots) {
                    (area(other.area) > area(spot.area) || (area(other.area) == area(spot.area) && &other < &spot));
         });
         const Rect& r = spot.area;
-        marks.push_back({r.left, r.top, r.right - r.left, r.bottom - r.top, largestOfItsName ? name : ""});
+        marks.push_back({r.left, r.top, r.right - r.left, r.bottom - r.top, largestOfItsName ? name : "",
+                         spot.exit ? MarkStyle::Exit : MarkStyle::Spot});
     }
     return marks;
 }

@@ -96,10 +96,9 @@ void Game::PlayAreaMouseDown(int button, int x, int y) {
     HideSpeechBubble();
     s.IdleTicks = 0;
     s.CoolPose = 0;
-    if (s.Walking == 1) {
-        platform.messageBox("Bugi!", MsgButtons::Ok, false);
-        return;
-    }
+    // A click during a room's scripted walk is not taken: the walk goes on.
+    if (s.Walking == 1) return;
+    exitWalk.forget();
     s.ClickButton = button;
     s.ClickX = x;
     s.ClickY = y;

@@ -37,11 +37,15 @@ enum class FontSize { Pt12, Pt975 };
 class Form;
 class PictureBox;
 
+// How a mark's outline looks: a thing in the picture, or a way out of it.
+enum class MarkStyle { Spot, Exit };
+
 // A soft outline over a rectangle of a form's picture with its name at the top. The backend
 // draws marks over the picture boxes and under the labels, never into the form's image.
 struct FormMark {
     int x = 0, y = 0, width = 0, height = 0;
     std::string name;
+    MarkStyle style = MarkStyle::Spot;
     friend bool operator==(const FormMark&, const FormMark&) = default;
 };
 

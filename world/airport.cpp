@@ -13,7 +13,7 @@ void Airport(Game& g) {
 
     for (;;) {
         ForgetClickPointAndDoEvents(g);
-        TestExits(g, {ExitTo(g, kStairs, kRoomPortaat, kStairsName), ExitTo(g, kWayToMap, kRoomKartta, kWayToMapName)});
+        TestExits(g, {ExitTo(g, kStairs, kRoomPortaat, kStairsName, kStairsFloor), ExitTo(g, kWayToMap, kRoomKartta, kWayToMapName, kWayToMapFloor)});
     }
 }
 

@@ -118,7 +118,7 @@ void Arkisto(Game& g) {
         AnswerClickedHotspot(g);
         TestExits(g, {
                          {kArchiveDoor, [&] { TryTheArchiveDoor(g); }, kArchiveDoorName},
-                         {kWayBack, [&] { LeaveForTheCave(g); }, kWayBackName},
+                         {kWayBack, [&] { LeaveForTheCave(g); }, kWayBackName, kWayBackFloor},
                      });
     }
 }

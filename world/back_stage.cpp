@@ -78,7 +78,7 @@ void BackStage(Game& g) {
     for (;;) {
         ForgetClickPointAndDoEvents(g);
         AnswerClickedHotspot(g);
-        TestExits(g, {ExitTo(g, kWayOut, kRoomBSEntertance, kWayOutName)});
+        TestExits(g, {ExitTo(g, kWayOut, kRoomBSEntertance, kWayOutName, kWayOutFloor)});
     }
 }
 

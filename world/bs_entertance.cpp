@@ -141,7 +141,7 @@ void BSEntertance(Game& g) {
     for (;;) {
         g.DoEvents();
         AnswerClickedHotspot(g);
-        TestExits(g, {ExitTo(g, kWayToYard, kRoomPiha, kWayToYardName)});
+        TestExits(g, {ExitTo(g, kWayToYard, kRoomPiha, kWayToYardName, kWayToYardFloor)});
     }
 }
 

@@ -86,7 +86,7 @@ void HammasLekuri(Game& g) {
     for (;;) {
         ForgetClickPointAndDoEvents(g);
         AnswerClickedHotspot(g);
-        TestExits(g, {ExitTo(g, kDoor, kRoomKartta, kDoorName)});
+        TestExits(g, {ExitTo(g, kDoor, kRoomKartta, kDoorName, kDoorFloor)});
     }
 }
 

@@ -98,7 +98,7 @@ void Luola(Game& g) {
         ForgetClickPointAndDoEvents(g);
         AnswerClickedHotspot(g);
         TestExits(g, {
-                         ExitTo(g, kWayBack, kRoomOdotusSali, kWayBackName),
+                         ExitTo(g, kWayBack, kRoomOdotusSali, kWayBackName, kWayBackFloor),
                          {kPassage, [&] { TryThePassage(g); }, kPassageName},
                      });
     }

@@ -79,7 +79,7 @@ void OdotusSali(Game& g) {
         ForgetClickPointAndDoEvents(g);
         AnswerClickedHotspot(g);
         TestExits(g, {
-                         ExitTo(g, kWayDown, kRoomPortaat, kWayDownName),
+                         ExitTo(g, kWayDown, kRoomPortaat, kWayDownName, kWayDownFloor),
                          {kGate, [&] { TryTheGate(g); }, kGateName},
                      });
     }

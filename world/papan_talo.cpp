@@ -157,7 +157,7 @@ void PapanTalo(Game& g) {
     for (;;) {
         ForgetClickPointAndDoEvents(g);
         AnswerClickedHotspot(g);
-        TestExits(g, {{kWayOut, [&] { LeaveHouse(g); }, kWayOutName}});
+        TestExits(g, {{kWayOut, [&] { LeaveHouse(g); }, kWayOutName, kWayOutFloor}});
     }
 }
 

@@ -45,8 +45,8 @@ void Piha(Game& g) {
     for (;;) {
         g.DoEvents();
         AnswerClickedHotspot(g);
-        TestExits(g, {ExitTo(g, kWayToMap, kRoomKartta, kWayToMapName),
-                      ExitTo(g, kStageDoor, kRoomBSEntertance, kStageDoorName)});
+        TestExits(g, {ExitTo(g, kWayToMap, kRoomKartta, kWayToMapName, kWayToMapFloor),
+                      ExitTo(g, kStageDoor, kRoomBSEntertance, kStageDoorName, kStageDoorFloor)});
     }
 }
 

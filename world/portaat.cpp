@@ -1,5 +1,5 @@
-// The airport stairs: two men gossiping, the photo booth, a WC door that leads nowhere, the
-// stairs up to the waiting hall and the way down to the airport hall.
+// The airport stairs: two men gossiping, the photo booth, a WC door the hero has no need of,
+// the stairs up to the waiting hall and the way down to the airport hall.
 #include "engine/room_kit.h"
 #include "world/layout/portaat.h"
 #include "world/rooms.h"
@@ -23,6 +23,9 @@ void ListenToMen(Game& g) {
     g.ClearClick();
 }
 
+// Whatever the hero tries with the WC door, he says he does not need to go.
+constexpr const char* kNoNeedLine = "Ei mul oo nyt hätä.";
+
 void AnswerClickedHotspot(Game& g) {
     AnswerHotspots(g, {
         {.area = kMen,
@@ -31,6 +34,16 @@ void AnswerClickedHotspot(Game& g) {
          .katso = [&] { LookAt(g, "Siinä on kaksimiestä jotka juttelevat jostakin..."); },
          .kayta = [&] { RefuseEveryItem(g); },
          .puhu = [&] { ListenToMen(g); }},
+        {.area = kWcDoor,
+         .name = kWcDoorName,
+         .ota = [&] { RefuseTake(g, kNoNeedLine); },
+         .katso = [&] { LookAt(g, kNoNeedLine); },
+         .kayta =
+             [&] {
+                 ChooseItemAndFlash(g);
+                 AnswerAndForgetClick(g, kNoNeedLine);
+             },
+         .puhu = [&] { AnswerAndForgetClick(g, kNoNeedLine); }},
     });
 }
 
@@ -63,12 +76,11 @@ void Portaat(Game& g) {
         g.DoEvents();
         AnswerClickedHotspot(g);
         TestExits(g, {
-                         {kWcDoor, [&] { g.ClearClick(); g.WC(); }, kWcDoorName},
-                         ExitTo(g, kStairsUp[0], kRoomOdotusSali, kStairsUpName),
-                         ExitTo(g, kStairsUp[1], kRoomOdotusSali, kStairsUpName),
-                         ExitTo(g, kStairsUp[2], kRoomOdotusSali, kStairsUpName),
-                         ExitTo(g, kStairsUp[3], kRoomOdotusSali, kStairsUpName),
-                         ExitTo(g, kWayDown, kRoomAirport, kWayDownName),
+                         ExitTo(g, kStairsUp[0], kRoomOdotusSali, kStairsUpName, kStairsUpFloor),
+                         ExitTo(g, kStairsUp[1], kRoomOdotusSali, kStairsUpName, kStairsUpFloor),
+                         ExitTo(g, kStairsUp[2], kRoomOdotusSali, kStairsUpName, kStairsUpFloor),
+                         ExitTo(g, kStairsUp[3], kRoomOdotusSali, kStairsUpName, kStairsUpFloor),
+                         ExitTo(g, kWayDown, kRoomAirport, kWayDownName, kWayDownFloor),
                          {kPhotoBooth, [&] { UsePhotoBooth(g); }, kPhotoBoothName},
                      });
     }

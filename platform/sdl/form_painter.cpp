@@ -67,12 +67,12 @@ void blendFrame(Surface& frame, int x, int y, int w, int h, Color color, int opa
 }
 
 // A soft light outline with a faint dark rim on either side, so that it reads on light and
-// dark pictures alike.
+// dark pictures alike: pale yellow round a thing, pale blue round a way out.
 void paintOutline(const FormMark& mark, Surface& frame) {
-    constexpr Color kOutline{255, 255, 224};
+    const Color outline = mark.style == MarkStyle::Exit ? Color{176, 224, 255} : Color{255, 255, 224};
     blendFrame(frame, mark.x, mark.y, mark.width, mark.height, kBlack, 90);
-    blendFrame(frame, mark.x + 1, mark.y + 1, mark.width - 2, mark.height - 2, kOutline, 200);
-    blendFrame(frame, mark.x + 2, mark.y + 2, mark.width - 4, mark.height - 4, kOutline, 120);
+    blendFrame(frame, mark.x + 1, mark.y + 1, mark.width - 2, mark.height - 2, outline, 200);
+    blendFrame(frame, mark.x + 2, mark.y + 2, mark.width - 4, mark.height - 4, outline, 120);
     blendFrame(frame, mark.x + 3, mark.y + 3, mark.width - 6, mark.height - 6, kBlack, 60);
 }
 
@@ -148,6 +148,7 @@ std::uint64_t formLookSignature(Form& form) {
         mix(seed, (std::uint64_t(std::uint32_t(mark.x)) << 32) | std::uint32_t(mark.y));
         mix(seed, (std::uint64_t(std::uint32_t(mark.width)) << 32) | std::uint32_t(mark.height));
         mix(seed, std::hash<std::string_view>{}(mark.name));
+        mix(seed, std::uint64_t(mark.style));
     }
     for (const Label* label : form.labels()) {
         mix(seed, reinterpret_cast<std::uintptr_t>(label));

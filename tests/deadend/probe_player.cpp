@@ -52,8 +52,9 @@ bool ProbePlayer::gameInFront() const { return session_.platform.frontForm() == 
 bool ProbePlayer::settled() const {
     if (ended()) return true;
     const Game& g = session_.game;
+    // An exit the hero walked to is taken in the pass after his walk ends.
     return gameInFront() && !g.walkTimer.enabled() && !g.gestureTimer.enabled() && !g.speechTimer.enabled() &&
-           g.s.Walking == 0 && g.s.InventoryOpen == 0 && !menuShown();
+           g.s.Walking == 0 && g.s.InventoryOpen == 0 && !menuShown() && !g.exitWalk.waitingIn(g.s.CurrentRoom);
 }
 
 bool ProbePlayer::exchangeOver() const {

@@ -78,10 +78,10 @@ constexpr Place kAirport[] = {
     {"way to the map", airport::kWayToMap, kExit},
 };
 
-// world/portaat.cpp: the WC door leads nowhere; the four flights all lead up.
+// world/portaat.cpp: the WC door is a thing, not a way out; the four flights all lead up.
 constexpr Place kPortaat[] = {
     {"two men", portaat::kMen, kSpot},
-    {"WC door", portaat::kWcDoor, kExit},
+    {"WC door", portaat::kWcDoor, kSpot},
     {"stairs up 1", portaat::kStairsUp[0], kExit},
     {"stairs up 2", portaat::kStairsUp[1], kExit},
     {"stairs up 3", portaat::kStairsUp[2], kExit},

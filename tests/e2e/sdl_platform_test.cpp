@@ -296,7 +296,7 @@ TEST(SdlPlatformScreen, ScreenSizeIsMeasuredInTwipsOfTheLogicalDpi) {
 
 TEST_F(SdlPlatformTest, WithNoWindowShownQuestionsAnswerNoAndHelpIsRefused) {
     EXPECT_EQ(platform_.messageBox("Haluatko tausta musiikit", MsgButtons::YesNo, false), MsgAnswer::No);
-    EXPECT_EQ(platform_.messageBox("Bugi!", MsgButtons::Ok, false), MsgAnswer::Ok);
+    EXPECT_EQ(platform_.messageBox("Pelitilanne tallennettu.", MsgButtons::Ok, false), MsgAnswer::Ok);
     EXPECT_FALSE(platform_.showHelp(folder_.path() / "vempu.HLP"));
     folder_.write("vempu.HLP", "# Ohje\nRivi.\n");
     EXPECT_FALSE(platform_.showHelp(folder_.path() / "vempu.HLP"));

@@ -92,17 +92,35 @@ TEST_F(Walking, PickingUpAtTheTargetShowsTheGestureTwiceAndAtALimitOnce) {
     EXPECT_EQ(statusTimes().back() - clicked, 18 * 80 + 1000);
 }
 
-TEST_F(Walking, AClickDuringAScriptedWalkIsRefusedWithBugi) {
+// A click of either button during the room's own walk to an object is not taken: no box, no
+// new target, nothing recorded; it still ends a spoken line and the idle time. The walk and
+// its pick-up finish as if the click had never come.
+class ClickDuringScriptedWalk : public EngineTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ClickDuringScriptedWalk, IsIgnoredAndTheWalkFinishes) {
     start();
     pressVerb(kOta);
     leftClick(350, 350);
     runFor(100);
-    leftClick(500, 450);
-    ASSERT_FALSE(h().messageBoxes().empty());
-    EXPECT_EQ(h().messageBoxes().back().text, "Bugi!");
-    EXPECT_EQ(h().messageBoxes().back().buttons, MsgButtons::Ok);
+    ASSERT_EQ(s().Walking, 1);
+    s().IdleTicks = 5;
+    s().CoolPose = 1;
+    platform_->click(GetParam(), 500, 450);
+    runFor(0);
+    EXPECT_TRUE(h().messageBoxes().empty());
     EXPECT_EQ(s().WalkTargetX, 350) << "the walk goes on to the object";
+    EXPECT_EQ(s().ClickButton, 0);
+    EXPECT_EQ(s().ClickX, 0);
+    EXPECT_EQ(s().SpeechDone, 1);
+    EXPECT_EQ(s().IdleTicks, 0);
+    EXPECT_EQ(s().CoolPose, 0);
+    ASSERT_TRUE(waitFor([&] { return status() == "otettu"; }, 10000));
+    EXPECT_EQ(s().Walking, 0);
+    EXPECT_NEAR(game().HeroWalkingPoint(), 350, 20) << "he stopped by the object, not by the ignored click";
+    EXPECT_TRUE(h().messageBoxes().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Walking, ClickDuringScriptedWalk, ::testing::Values(kLeftButton, kRightButton));
 
 // Near a room's right edge the figure is drawn left of HeroX so that all of it stays in the
 // window. What the player sees is what the walk goes by: a click right of the drawn figure's

@@ -66,12 +66,6 @@ protected:
         runFor(300);
     }
 
-    bool bugiShown() {
-        for (const auto& box : h().messageBoxes())
-            if (box.text == "Bugi!") return true;
-        return false;
-    }
-
     // The walk, the gesture and their timers are over.
     void expectNoWalkOrGesture() {
         EXPECT_EQ(s().Walking, 0);
@@ -87,11 +81,12 @@ protected:
             if (r.room == room()) looks = &r;
         ASSERT_NE(looks, nullptr) << "no look spots for room " << room();
         pressVerb(kKatso);
+        const std::size_t boxesBefore = h().messageBoxes().size();
         for (const LookSpot& spot : {looks->first, looks->second}) {
             leftClick((spot.area.left + spot.area.right) / 2, (spot.area.top + spot.area.bottom) / 2);
             EXPECT_TRUE(waitFor([&] { return status() == spot.line; }, 5000)) << spot.line;
         }
-        EXPECT_FALSE(bugiShown());
+        EXPECT_EQ(boxTexts(h(), boxesBefore), std::vector<std::string>{}) << "a click was answered by a box";
     }
 
     // Ota on the amplifier until the reaching pose of the given gesture shows.

@@ -1,4 +1,4 @@
-// The airport stairs: the two men, the photo booth and the ways out.
+// The airport stairs: the two men, the WC door, the photo booth and the ways out.
 #include "engine/verb.h"
 #include "tests/scenario/room_cases.h"
 #include "world/layout/portaat.h"
@@ -12,6 +12,8 @@ using namespace layout::portaat;
 constexpr int kMenX = 450, kMenY = 200;
 constexpr int kBoothX = 50, kBoothY = 300;
 constexpr const char* kPrice = "Valokuvat maksaa viisi markkaa, eikä mulla ole...";
+constexpr int kWcX = 650, kWcY = 200;
+constexpr const char* kNoNeed = "Ei mul oo nyt hätä.";
 
 class PortaatLines : public VerbLineTest {};
 TEST_P(PortaatLines, AnswersTheClick) { expectLineIn(kRoomPortaat); }
@@ -22,7 +24,10 @@ INSTANTIATE_TEST_SUITE_P(
                       VerbLine{"MenEdgeIsOutside", kKatso, kMen.left, kMenY, std::nullopt},
                       VerbLine{"NoVerbOnMen", kNoVerb, kMenX, kMenY, std::nullopt},
                       VerbLine{"BoothWithoutCoin", kKatso, kBoothX, kBoothY, kPrice},
-                      VerbLine{"WcDoorDoesNothing", kKatso, 650, 200, std::nullopt}),
+                      VerbLine{"TakeWcDoor", kOta, kWcX, kWcY, kNoNeed},
+                      VerbLine{"LookAtWcDoor", kKatso, kWcX, kWcY, kNoNeed},
+                      VerbLine{"TalkToWcDoor", kPuhu, kWcX, kWcY, kNoNeed},
+                      VerbLine{"NoVerbOnWcDoor", kNoVerb, kWcX, kWcY, std::nullopt}),
     caseName<VerbLine>);
 
 class PortaatExits : public ExitTest {};
@@ -37,11 +42,13 @@ INSTANTIATE_TEST_SUITE_P(Stairs, PortaatExits,
                          caseName<ExitCase>);
 
 class PortaatItems : public ItemUseTest {};
-TEST_P(PortaatItems, AreRefusedByTheMen) { expectAnswerIn(kRoomPortaat); }
+TEST_P(PortaatItems, AreRefusedByTheMenAndTheWcDoor) { expectAnswerIn(kRoomPortaat); }
 INSTANTIATE_TEST_SUITE_P(Stairs, PortaatItems,
                          ::testing::Values(ItemUse{"Hero", kMenX, kMenY, "vempu", kDrawnRefusal},
                                            ItemUse{"Coin", kMenX, kMenY, "kolikko", kDrawnRefusal},
-                                           ItemUse{"Selva", kMenX, kMenY, "", kPanelPrompt}),
+                                           ItemUse{"Selva", kMenX, kMenY, "", kPanelPrompt},
+                                           ItemUse{"CoinOnWcDoor", kWcX, kWcY, "kolikko", kNoNeed},
+                                           ItemUse{"SelvaOnWcDoor", kWcX, kWcY, "", kNoNeed}),
                          itemUseName);
 
 class PortaatTest : public RoomCaseTest {};
@@ -57,9 +64,32 @@ TEST_F(PortaatTest, EntryPlacesHeroAndTheTwoMen) {
     EXPECT_EQ(s().SpriteMaskFrame[1][4], "animation\\mtalk.bmp");
 }
 
-TEST_F(PortaatTest, PointerIsUpArrowOverWcAndBoothButNotOverTheMen) {
+TEST_F(PortaatTest, PointerIsUpArrowOverTheBoothButNotOverTheMenOrTheWcDoor) {
     startInRoom(kRoomPortaat);
-    expectPointers({{650, 200, Cursor::UpArrow}, {kMenX, kMenY, Cursor::Default}, {kBoothX, kBoothY, Cursor::UpArrow}});
+    expectPointers({{kWcX, kWcY, Cursor::Default}, {kMenX, kMenY, Cursor::Default}, {kBoothX, kBoothY, Cursor::UpArrow}});
+}
+
+// The WC door is a thing of the room, no way out: named with the verb and outlined as the men
+// are, while the ways out have an outline of their own.
+TEST_F(PortaatTest, TheWcDoorIsNamedAndOutlinedAsAThing) {
+    startInRoom(kRoomPortaat);
+    pressVerb(kKatso);
+    moveTo(kWcX, kWcY);
+    EXPECT_EQ(game().pointerName.caption(), "KATSO vessan ovi");
+    h().keyDown(kKeySpace);
+    runFor(300);
+    const auto styleAt = [&](const Rect& area) {
+        for (const FormMark& mark : game().form.marks())
+            if (mark.x == area.left && mark.y == area.top) return mark.style;
+        ADD_FAILURE() << "no mark at " << area.left << ", " << area.top;
+        return MarkStyle::Exit;
+    };
+    EXPECT_EQ(styleAt(kWcDoor), MarkStyle::Spot);
+    EXPECT_EQ(styleAt(kMen), MarkStyle::Spot);
+    EXPECT_EQ(styleAt(kWayDown), MarkStyle::Exit);
+    EXPECT_EQ(styleAt(kPhotoBooth), MarkStyle::Exit);
+    h().keyUp(kKeySpace);
+    runFor(0);
 }
 
 TEST_F(PortaatTest, BoothTurnsTheCoinIntoAPhotoOnce) {

@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Rooms, EveryRoom,
                                            RoomSpotCount{kRoomHammasLekuri, 1, 1},
                                            RoomSpotCount{kRoomBSEntertance, 3, 1}, RoomSpotCount{kRoomPiha, 1, 2},
                                            RoomSpotCount{kRoomBackStage, 4, 1}, RoomSpotCount{kRoomAirport, 0, 2},
-                                           RoomSpotCount{kRoomPortaat, 1, 7}, RoomSpotCount{kRoomOdotusSali, 3, 2},
+                                           RoomSpotCount{kRoomPortaat, 2, 6}, RoomSpotCount{kRoomOdotusSali, 3, 2},
                                            RoomSpotCount{kRoomLuola, 2, 2}, RoomSpotCount{kRoomArkisto, 3, 2}),
                          [](const auto& info) { return "Room" + std::to_string(info.param.room); });
 
@@ -297,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(Rooms, Reveal,
                                            // Four flights of one staircase: its name once.
                                            RevealCase{kRoomPortaat,
                                                       8,
-                                                      {"miehet", "vessaan", "odotussaliin", "aulaan", "kuvakoppi"},
+                                                      {"miehet", "vessan ovi", "odotussaliin", "aulaan", "kuvakoppi"},
                                                       false}),
                          [](const auto& info) { return "Room" + std::to_string(info.param.room); });
 

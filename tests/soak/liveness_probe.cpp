@@ -53,12 +53,16 @@ std::string LivenessProbe::check(SoakSession& session) {
     ++probes_;
     SoakPlatform& p = session.platform;
     const std::int64_t deadline = p.nowMs() + boundMs_;
-    const long bugsBefore = p.boxCounts().bugs;
     std::string obstacle = "nothing could be tried";
-    // A player lets the hero finish a walk or a gesture before clicking, but not for ever: a
-    // timer left running where nothing waits for it keeps nobody from playing.
+    // A player lets the hero finish a walk or a gesture, and take the exit he walked to, before
+    // clicking, but not for ever: a timer left running where nothing waits for it keeps nobody
+    // from playing.
+    const Game& g = session.game;
     p.runUntil(
-        [&] { return p.finished() || (!session.game.walkTimer.enabled() && !session.game.gestureTimer.enabled()); },
+        [&] {
+            return p.finished() || (!g.walkTimer.enabled() && !g.gestureTimer.enabled() &&
+                                    !g.exitWalk.waitingIn(g.s.CurrentRoom));
+        },
         kHeroFinishesMs);
     while (!p.finished() && p.nowMs() < deadline) {
         if (getControlBack(session, deadline, obstacle)) continue;
@@ -68,9 +72,8 @@ std::string LivenessProbe::check(SoakSession& session) {
         lastAnswer_ = "the game ended";
         return {};
     }
-    const long bugs = p.boxCounts().bugs - bugsBefore;
     return "the game did not answer within " + std::to_string(boundMs_ / 1000) + " s: " + obstacle + "; " +
-           std::to_string(bugs) + " clicks answered \"Bugi!\"; " + stateText(session.game);
+           stateText(session.game);
 }
 
 // One step toward control, as a player would take it; false when there is nothing in the way.
@@ -110,7 +113,6 @@ bool LivenessProbe::probeClick(SoakSession& session, std::int64_t deadline, std:
     const int room = g.s.CurrentRoom;
     const std::vector<const Spot*> spots = lookSpots(room);
     const std::span<const SureExit> exits = roomSpots(room).exits;
-    const long bugsBefore = p.boxCounts().bugs;
     std::function<bool()> answered;
     std::string tried;
     if (!spots.empty() && g.verbBar.visible()) {
@@ -141,7 +143,6 @@ bool LivenessProbe::probeClick(SoakSession& session, std::int64_t deadline, std:
         return true;
     }
     obstacle = tried + " in room " + std::to_string(room) + " got no answer";
-    if (p.boxCounts().bugs != bugsBefore) obstacle += " but \"Bugi!\"";
     return false;
 }
 

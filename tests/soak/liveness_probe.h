@@ -4,8 +4,8 @@
 // a cut-scene or a spoken line, leaves the panel by "SELVÄ" and a dialogue menu by its last
 // line, then presses KÄYTÄ and KATSO and clicks a hotspot of the room whose Katso line it
 // knows (or, in a room without one, a sure exit). The game answers when that line shows, the
-// room is left or the game ends, within a bound of virtual time; a click answered by "Bugi!"
-// is tried again.
+// room is left or the game ends, within a bound of virtual time; a click the game did not take
+// (one during a scripted walk) is tried again.
 #include <cstdint>
 #include <string>
 

@@ -8,7 +8,6 @@ namespace {
 constexpr const char* kQuitQuestion = "Haluatko varmasti lopettaa pelaamisen?";
 constexpr const char* kSaved = "Pelitilanne tallennettu.";
 constexpr const char* kLoaded = "Pelitilanne ladattu.";
-constexpr const char* kBug = "Bugi!";
 }  // namespace
 
 SoakPlatform::SoakPlatform(HeadlessConfig config) : HeadlessPlatform(std::move(config)) {}
@@ -31,7 +30,6 @@ MsgAnswer SoakPlatform::messageBox(const std::string& text, MsgButtons buttons, 
     }
     if (text == kSaved) ++counts_.saves;
     if (text == kLoaded) ++counts_.loads;
-    if (text == kBug) ++counts_.bugs;
     const MsgAnswer answer = HeadlessPlatform::messageBox(text, buttons, informationIcon);
     if (text == kSaved && onSaved) onSaved();
     return answer;

@@ -17,7 +17,6 @@ struct BoxCounts {
     long questions = 0;
     long saves = 0;    // "Pelitilanne tallennettu."
     long loads = 0;    // "Pelitilanne ladattu."
-    long bugs = 0;     // "Bugi!": a click while the game thinks a walk runs
 };
 
 class SoakPlatform : public HeadlessPlatform {

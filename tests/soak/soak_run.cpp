@@ -55,7 +55,6 @@ void addBoxes(BoxCounts& total, const BoxCounts& game) {
     total.questions += game.questions;
     total.saves += game.saves;
     total.loads += game.loads;
-    total.bugs += game.bugs;
 }
 
 // The games of one run, one after another, with the checks wired into each.

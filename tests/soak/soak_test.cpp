@@ -41,9 +41,9 @@ int actionsPerProbe() {
 }
 
 void printFigures(const Outcome& out) {
-    std::printf("%ld actions (%ld inside a moment waited for), %ld probes, %ld saves, %ld loads, %ld \"Bugi!\", "
+    std::printf("%ld actions (%ld inside a moment waited for), %ld probes, %ld saves, %ld loads, "
                 "%d endings\n",
-                out.actions, out.moments, out.probes, out.boxes.saves, out.boxes.loads, out.boxes.bugs, out.endings);
+                out.actions, out.moments, out.probes, out.boxes.saves, out.boxes.loads, out.endings);
     std::printf("deepest yield %zu bytes deep; live heap by hour (KiB):", out.deepestStack);
     for (std::size_t bytes : out.heapByHour) std::printf(" %zu", bytes / 1024);
     std::printf("\nrooms entered:");

@@ -49,6 +49,7 @@ TEST(NameText, AHotspotTakesTheVerbAndAnExitOnlyItsName) {
     EXPECT_EQ(pointerNameText(nameless, "KATSO"), "");
 }
 
+// Ways out are outlined in a style of their own.
 TEST(SpotMarks, OneMarkPerSpotAndASharedNameOnlyOnTheLargest) {
     const std::vector<PlacedSpot> spots = {
         {{0, 0, 90, 120}, {"ylös"}, true},
@@ -57,9 +58,9 @@ TEST(SpotMarks, OneMarkPerSpotAndASharedNameOnlyOnTheLargest) {
     };
     const std::vector<FormMark> marks = spotMarks(spots);
     ASSERT_EQ(marks.size(), 3u);
-    EXPECT_EQ(marks[0], (FormMark{0, 0, 90, 120, ""}));
-    EXPECT_EQ(marks[1], (FormMark{90, 50, 90, 140, "ylös"}));
-    EXPECT_EQ(marks[2], (FormMark{200, 200, 60, 60, "miehet"}));
+    EXPECT_EQ(marks[0], (FormMark{0, 0, 90, 120, "", MarkStyle::Exit}));
+    EXPECT_EQ(marks[1], (FormMark{90, 50, 90, 140, "ylös", MarkStyle::Exit}));
+    EXPECT_EQ(marks[2], (FormMark{200, 200, 60, 60, "miehet", MarkStyle::Spot}));
 }
 
 // ---- where a mark's name goes ----

@@ -7,6 +7,9 @@ namespace kol::layout::airport {
 
 inline constexpr Rect kStairs{188, 138, 408, 406};
 inline constexpr Rect kWayToMap{0, 470, 800, 500};
+// Where the hero stands to take the exits he walks to.
+inline constexpr FloorSpan kStairsFloor{260, 340};
+inline constexpr FloorSpan kWayToMapFloor{0, 800};
 
 // What the pointer names each spot; exits say where they lead.
 inline constexpr SpotName kStairsName{"portaille"};

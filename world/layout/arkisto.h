@@ -11,6 +11,8 @@ inline constexpr Rect kCup{385, 330, 421, 377};
 inline constexpr Rect kScreen{352, 76, 391, 126};
 inline constexpr Rect kArchiveDoor{425, 62, 600, 330};
 inline constexpr Rect kWayBack{760, 0, 800, 500};
+// Where the hero stands to take the exits he walks to.
+inline constexpr FloorSpan kWayBackFloor{700, 800};
 
 // What the pointer names each spot; exits say where they lead.
 inline constexpr SpotName kNerdName{"nörtti"};

@@ -11,6 +11,8 @@ inline constexpr Rect kAmplifier{197, 280, 367, 394};
 inline constexpr Rect kGuitar{397, 240, 445, 396};
 inline constexpr Rect kTapePlayer{560, 279, 640, 425};
 inline constexpr Rect kWayOut{0, 0, 30, 500};
+// Where the hero stands to take the exits he walks to.
+inline constexpr FloorSpan kWayOutFloor{0, 100};
 
 // What the pointer names each spot; exits say where they lead.
 inline constexpr SpotName kPosterName{"juliste"};

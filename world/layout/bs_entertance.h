@@ -11,6 +11,8 @@ inline constexpr Rect kPoke{313, 81, 527, 376};
 inline constexpr Rect kMachine{30, 172, 160, 422};
 inline constexpr Rect kPoster{536, 196, 597, 289};
 inline constexpr Rect kWayToYard{0, 460, 800, 500};
+// Where the hero stands to take the exits he walks to.
+inline constexpr FloorSpan kWayToYardFloor{0, 800};
 
 // What the pointer names each spot; exits say where they lead.
 inline constexpr SpotName kPokeName{"portsari"};

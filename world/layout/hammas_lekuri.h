@@ -8,6 +8,8 @@ namespace kol::layout::hammas_lekuri {
 
 inline constexpr Rect kSandra{249, 180, 323, 297};
 inline constexpr Rect kDoor{738, 213, 788, 473};
+// Where the hero stands to take the exits he walks to.
+inline constexpr FloorSpan kDoorFloor{700, 788};
 
 // What the pointer names each spot; exits say where they lead.
 inline constexpr SpotName kSandraName{"nainen"};

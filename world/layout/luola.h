@@ -9,6 +9,8 @@ namespace kol::layout::luola {
 inline constexpr Rect kStone{490, 420, 520, 450};
 inline constexpr Rect kCamera{30, 80, 130, 130};
 inline constexpr Rect kWayBack{435, 470, 800, 500};
+// Where the hero stands to take the exits he walks to.
+inline constexpr FloorSpan kWayBackFloor{435, 800};
 inline constexpr Rect kPassage{157, 48, 280, 290};
 
 // What the pointer names each spot; exits say where they lead. The stone and the camera are

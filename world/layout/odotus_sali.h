@@ -10,6 +10,8 @@ inline constexpr Rect kBelt{507, 212, 800, 293};
 inline constexpr Rect kCrowd{0, 30, 363, 132};
 inline constexpr Rect kGuardsDoor{469, 71, 537, 180};
 inline constexpr Rect kWayDown{689, 300, 800, 500};
+// Where the hero stands to take the exits he walks to.
+inline constexpr FloorSpan kWayDownFloor{689, 800};
 inline constexpr Rect kGate{636, 58, 764, 180};
 
 // What the pointer names each spot; exits say where they lead.

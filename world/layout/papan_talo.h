@@ -9,6 +9,8 @@ namespace kol::layout::papan_talo {
 inline constexpr Rect kGrandpa{520, 260, 690, 470};
 inline constexpr Rect kGrandma{448, 203, 518, 396};
 inline constexpr Rect kWayOut{10, 164, 140, 405};
+// Where the hero stands to take the exits he walks to: anywhere on the floor along the door.
+inline constexpr FloorSpan kWayOutFloor{10, 140};
 
 // What the pointer names each spot; exits say where they lead.
 inline constexpr SpotName kGrandpaName{"pappa"};

@@ -9,6 +9,9 @@ namespace kol::layout::piha {
 inline constexpr Rect kDarkSpot{200, 259, 282, 356};
 inline constexpr Rect kWayToMap{0, 450, 800, 500};
 inline constexpr Rect kStageDoor{323, 86, 515, 334};
+// Where the hero stands to take the exits he walks to.
+inline constexpr FloorSpan kWayToMapFloor{0, 800};
+inline constexpr FloorSpan kStageDoorFloor{380, 460};
 
 // What the pointer names each spot; exits say where they lead.
 inline constexpr SpotName kDarkSpotName{"pimeä nurkka"};

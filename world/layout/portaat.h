@@ -19,11 +19,15 @@ inline constexpr std::array<Rect, 4> kStairsUp{{
     {264, 182, 349, 380},
 }};
 inline constexpr Rect kWayDown{167, 470, 800, 500};
+// Where the hero stands to take the exits he walks to.
+// Every flight of the staircase is climbed from its foot.
+inline constexpr FloorSpan kStairsUpFloor{264, 349};
+inline constexpr FloorSpan kWayDownFloor{167, 800};
 inline constexpr Rect kPhotoBooth{0, 176, 99, 498};
 
 // What the pointer names each spot; exits say where they lead.
 inline constexpr SpotName kMenName{"miehet"};
-inline constexpr SpotName kWcDoorName{"vessaan"};
+inline constexpr SpotName kWcDoorName{"vessan ovi"};
 inline constexpr SpotName kStairsUpName{"odotussaliin"};
 inline constexpr SpotName kWayDownName{"aulaan"};
 inline constexpr SpotName kPhotoBoothName{"kuvakoppi"};
