@@ -23,6 +23,7 @@ void Game::OpenTalkMenu(const TalkCaptions& captions) {
     menuLine3.setCaption(captions[2]);
     menuLine4.setCaption(captions[3]);
     form.invalidate();
+    NameSpotUnderPointer();  // the menu covers the room: nothing of it is named now
 }
 
 void Game::HideTalkMenu() {

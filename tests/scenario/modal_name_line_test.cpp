@@ -98,6 +98,7 @@ TEST_F(ModalNameLine, TheMenuAndThePanelHideItWhereThePointerRests) {
     leftClick(kGrandmaMiddle.x, kGrandmaMiddle.y);
     ASSERT_TRUE(waitFor([&] { return s().InventoryOpen == 1; }, 5000));
     EXPECT_EQ(shownName(), "") << "under the panel";
+    ASSERT_TRUE(waitFor([&] { return game().selvaButton.showing(); }, 1000));
     clickSelva();
     ASSERT_TRUE(waitFor([&] { return s().InventoryOpen == 0; }, 5000));
     moveTo(kGrandmaMiddle.x, kGrandmaMiddle.y);
