@@ -7,15 +7,12 @@
 #   test_panel_items.sh GAME_DIR BUILD_DIR      (screenshots: BUILD_DIR/e2e-shots/panel-items)
 set -u
 HERE=$(cd "$(dirname "$0")" && pwd)
-BUILD_DIR=$(cd "$2" && pwd)
-FINDER=$BUILD_DIR/tests/e2e/kol_caption_finder
 . "$HERE/xvfb.sh"
 . "$HERE/story_helpers.sh"
 . "$HERE/player_helpers.sh"
+. "$HERE/name_line_helpers.sh"
 
-[ -x "$FINDER" ] || { echo "no $FINDER" >&2; exit 1; }
-# The name is looked for as drawn at the window's own size.
-STORY_ZOOM=1 ZOOM=1
+name_line_finder "$2"
 begin_story_test "$1" "$2" panel-items
 start_to_house "$GAME"
 # The gum of a new game, and the coin, the teeth, the stranger's pass, the photo, the CD, the
@@ -29,14 +26,6 @@ COFFEE="260 331"
 REGION="253 125 300 80"
 # "SELVÄ" on its plate at the panel's foot.
 SELVA="356 414 64 32"
-
-crop_of() {
-  read -r x y w h <<<"$REGION"
-  convert "$1" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 "ppm:$1.ppm" || fail "cannot crop $1"
-  echo "$1.ppm"
-}
-shot() { import -window "$GAME_WID" "$SHOTS/$1.png" 2>/dev/null || fail "no screenshot $1"; echo "$SHOTS/$1.png"; }
-point_at() { xdotool mousemove --window "$GAME_WID" "$1" "$2"; sleep 0.5; }
 
 verb KATSO
 verb TAVARAT
