@@ -1,7 +1,9 @@
-// Combining two carried things from the panel, and the random refusal.
+// Combining two carried things from the panel (or looking at them with KATSO), and the random
+// refusal.
 #include <string_view>
 
 #include "engine/game.h"
+#include "engine/verb.h"
 #include "engine/world.h"
 
 namespace kol {
@@ -19,6 +21,16 @@ std::string firstPickPrompt(const ItemRow& row) {
     return std::string(row.combiningPrompt.empty() ? row.prompt : row.combiningPrompt);
 }
 
+// The thing a pending click picks. With KATSO chosen the click looks at it instead: the hero
+// says what it is, the click is spent and the panel stays open for the next one.
+const ItemRow* pickOrLook(Game& g, std::span<const ItemRow> items) {
+    const ItemRow* row = itemUnderClick(g.s, items);
+    if (row == nullptr || g.s.Verb != kKatso) return row;
+    g.SetStatus(std::string(row->look));
+    g.ClearClick();
+    return nullptr;
+}
+
 }  // namespace
 
 void Game::CombineItems() {
@@ -28,7 +40,7 @@ void Game::CombineItems() {
     ClearClick();
     do {
         DoEvents();
-        if (const ItemRow* row = itemUnderClick(s, world_.items)) {
+        if (const ItemRow* row = pickOrLook(*this, world_.items)) {
             first = row->key;
             s.FirstPickDone = 1;
             SetStatus(firstPickPrompt(*row), LineKind::Prompt);
@@ -37,7 +49,7 @@ void Game::CombineItems() {
     ClearClick();
     do {
         DoEvents();
-        if (const ItemRow* row = itemUnderClick(s, world_.items)) {
+        if (const ItemRow* row = pickOrLook(*this, world_.items)) {
             s.SecondPickDone = 1;
             second = row->key;
         }

@@ -44,6 +44,7 @@ public:
 using RoomProc = void (*)(Game&);
 
 struct World;
+struct ItemRow;
 
 // The four captions of a dialogue menu.
 using TalkCaptions = std::array<std::string, 4>;
@@ -138,6 +139,11 @@ public:
     // The name line for the spot under the pointer, with the chosen verb.
     void NameSpotUnderPointer();
     const PlacedSpot* SpotUnderPointer() const;
+    // The owned item under the pointer in the open panel, or nullptr.
+    const ItemRow* ItemUnderPointer() const;
+    std::string NameUnderPointer() const;
+    // Runs a question or the help with the name line hidden; names again once it is gone.
+    void WithNameLineHidden(const std::function<void()>& modal);
     // Every spot of the room outlined and named (while Space is held), or none.
     void ShowEverySpot(bool shown);
     bool EverySpotShown() const { return everySpotShown_; }

@@ -24,6 +24,7 @@ void Game::WaitForItemChoice() {
     // Open at once: our yield waits for the next event, and the panel and "SELVÄ" must not
     // wait for it to be asked for.
     s.InventoryOpen = 1;
+    NameSpotUnderPointer();
     do {
         DoEvents();
         s.InventoryOpen = 1;
@@ -33,6 +34,7 @@ void Game::WaitForItemChoice() {
     s.ItemChosen = 0;
     s.InventoryOpen = 0;
     HideSelva();
+    NameSpotUnderPointer();
 }
 
 void Game::DrawPanelIcons() {
@@ -109,7 +111,9 @@ void Game::ShowSelva() {
 void Game::TavaratPressed() {
     exitWalk.forget();
     s.InventoryOpen = 1;
+    NameSpotUnderPointer();
     CombineItems();
+    NameSpotUnderPointer();
 }
 
 }  // namespace kol

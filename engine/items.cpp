@@ -4,12 +4,16 @@ namespace kol {
 
 bool ownsItem(const GameState& s, const ItemRow& row) { return row.owned == nullptr || s.*row.owned == 1; }
 
-const ItemRow* itemUnderClick(const GameState& s, std::span<const ItemRow> items) {
+const ItemRow* itemAt(const GameState& s, std::span<const ItemRow> items, int x, int y) {
     const ItemRow* hit = nullptr;
     for (const ItemRow& row : items) {
-        if (s.ClickButton == 1 && row.cell.contains(s.ClickX, s.ClickY) && ownsItem(s, row)) hit = &row;
+        if (row.cell.contains(x, y) && ownsItem(s, row)) hit = &row;
     }
     return hit;
+}
+
+const ItemRow* itemUnderClick(const GameState& s, std::span<const ItemRow> items) {
+    return s.ClickButton == 1 ? itemAt(s, items, s.ClickX, s.ClickY) : nullptr;
 }
 
 }  // namespace kol

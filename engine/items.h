@@ -11,6 +11,8 @@ namespace kol {
 
 struct ItemRow {
     ItemKey key;
+    std::string_view name;  // under the pointer in the open panel
+    std::string_view look;  // what KATSO on it in the panel says
     int GameState::*owned;  // nullptr: the hero himself, always present
     std::string_view icon;
     std::string_view mask;
@@ -23,7 +25,10 @@ struct ItemRow {
 
 bool ownsItem(const GameState& s, const ItemRow& row);
 
-// The last owned row whose cell holds the pending left click (later rows win), or nullptr.
+// The last owned row whose cell holds the point (later rows win), or nullptr.
+const ItemRow* itemAt(const GameState& s, std::span<const ItemRow> items, int x, int y);
+
+// The same for the pending left click, or nullptr without one.
 const ItemRow* itemUnderClick(const GameState& s, std::span<const ItemRow> items);
 
 }  // namespace kol

@@ -12,9 +12,13 @@ constexpr const char* kSaveFile = "savedgame.sav";
 
 void Game::HandleKey(int keyCode, int) {
     auto ask = [this](const char* question) {
-        return platform.messageBox(question, MsgButtons::YesNo, false) == MsgAnswer::Yes;
+        MsgAnswer answer = MsgAnswer::No;
+        WithNameLineHidden([&] { answer = platform.messageBox(question, MsgButtons::YesNo, false); });
+        return answer == MsgAnswer::Yes;
     };
-    auto tell = [this](const std::string& text) { platform.messageBox(text, MsgButtons::Ok, false); };
+    auto tell = [this](const std::string& text) {
+        WithNameLineHidden([&] { platform.messageBox(text, MsgButtons::Ok, false); });
+    };
 
     if (keyCode == kKeyEscape) {
         if (!ask("Haluatko varmasti lopettaa pelaamisen?")) return;

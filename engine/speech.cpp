@@ -37,6 +37,7 @@ void Game::OpenTalkMenu(const TalkCaptions& captions) {
     layOutMenuLines();
     LightMenuLineUnderPointer();
     form.invalidate();
+    NameSpotUnderPointer();  // the menu covers the room: nothing of it is named now
 }
 
 void Game::layOutMenuLines() {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/game.h"
+#include "engine/items.h"
+#include "engine/world.h"
 #include "platform/input_router.h"
 
 namespace kol {
@@ -11,9 +13,6 @@ namespace {
 
 // Room for the pointer's arrow below the point it shows.
 constexpr int kGapAbove = 6, kArrowHeight = 22, kEdge = 2;
-
-// Where the panel lies in the picture while it is open.
-constexpr Rect kPanel{199, 99, 600, 450};
 
 int area(const Rect& r) { return (r.right - r.left) * (r.bottom - r.top); }
 
@@ -59,26 +58,46 @@ const Label* verbLabel(const Game& g, int verb) {
 
 }  // namespace
 
-// Nothing is named over a control (the bar, a menu line, "SELVÄ") or over the open panel.
+// Nothing is named over a control (the bar, a menu line, "SELVÄ"), under a dialogue menu or
+// while the panel is open.
 const PlacedSpot* Game::SpotUnderPointer() const {
     const int x = form.pointerX(), y = form.pointerY();
     const InputRouter::Hit hit = InputRouter::hitTest(form, x, y);
-    if (hit.label || hit.box) return nullptr;
-    if (s.InventoryOpen == 1 && kPanel.contains(x, y)) return nullptr;
+    if (hit.label || hit.box || s.InventoryOpen == 1 || TalkMenuShown()) return nullptr;
     return spots.at(s, x, y);
 }
 
+// The open panel names only the owned things in it, as a click would pick them.
+const ItemRow* Game::ItemUnderPointer() const {
+    const int x = form.pointerX(), y = form.pointerY();
+    if (s.InventoryOpen != 1 || InputRouter::hitTest(form, x, y).label) return nullptr;
+    return itemAt(s, world_.items, x, y);
+}
+
 // While every spot is shown with its name, the line would only say one of them again.
-void Game::NameSpotUnderPointer() {
-    const PlacedSpot* spot = everySpotShown_ ? nullptr : SpotUnderPointer();
+std::string Game::NameUnderPointer() const {
+    if (everySpotShown_) return "";
+    if (const ItemRow* item = ItemUnderPointer()) return std::string(item->name);
+    const PlacedSpot* spot = SpotUnderPointer();
     const Label* verb = verbLabel(*this, s.Verb);
-    const std::string text = spot ? pointerNameText(*spot, verb ? verb->caption() : "") : "";
+    return spot ? pointerNameText(*spot, verb ? verb->caption() : "") : "";
+}
+
+void Game::NameSpotUnderPointer() {
+    const std::string text = NameUnderPointer();
     if (text.empty()) return pointerName.setVisible(false);
     pointerName.setCaption(text);
     const LinePlace at = pointerNamePlace(form.pointerX(), form.pointerY(), pointerName.width(),
                                           pointerName.height(), form.clientWidth(), form.clientHeight());
     pointerName.moveTo(at.x, at.y);
     pointerName.setVisible(true);
+}
+
+// The question or the help covers the picture: the line would name what lies beneath it.
+void Game::WithNameLineHidden(const std::function<void()>& modal) {
+    pointerName.setVisible(false);
+    modal();
+    NameSpotUnderPointer();
 }
 
 void Game::ShowEverySpot(bool shown) {

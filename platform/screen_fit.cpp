@@ -30,8 +30,10 @@ ScreenRect fitted(Extent logical, Extent output) {
     return centred(output, roundedRatio(downLimit, logical.height), output.height);
 }
 
+// Below one whole factor the picture would be cut off (the bar with it): it is fitted instead.
 ScreenRect wholeFactor(Extent logical, Extent output) {
-    const int factor = std::max(1, std::min(output.width / logical.width, output.height / logical.height));
+    const int factor = std::min(output.width / logical.width, output.height / logical.height);
+    if (factor < 1) return fitted(logical, output);
     return centred(output, logical.width * factor, logical.height * factor);
 }
 
@@ -71,6 +73,8 @@ int logicalToOutput(int logicalPos, int logicalLength, int rectStart, int rectLe
     const std::int64_t twice = 2 * std::int64_t(logicalPos) * rectLength - logicalLength;
     return rectStart + int(floorDiv(twice + 2 * std::int64_t(logicalLength) - 1, 2 * std::int64_t(logicalLength)));
 }
+
+Extent minimumWindowSize(Extent logical) { return {(logical.width + 1) / 2, (logical.height + 1) / 2}; }
 
 int openingFactor(Extent logical, Extent area, double share) {
     if (empty(logical) || empty(area)) return 1;

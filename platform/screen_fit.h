@@ -16,7 +16,8 @@ struct ScreenRect {
 };
 
 // The rectangle of the output (in its own pixels) that shows the logical screen; the rest of
-// the output stays black. Empty when either size is empty (a minimised window).
+// the output stays black. Empty when either size is empty (a minimised window). The integer
+// mode fits instead in an output smaller than the logical screen.
 ScreenRect fitRect(Extent logical, Extent output, ScaleMode mode);
 
 struct LogicalPoint {
@@ -34,6 +35,10 @@ LogicalPoint windowToLogical(int x, int y, Extent logical, Extent output, Extent
 
 // The first output pixel of a logical position's block, along one axis.
 int logicalToOutput(int logicalPos, int logicalLength, int rectStart, int rectLength);
+
+// The smallest window the logical screen may be shown in: half its size each way, where the
+// bottom bar's verbs and status line are still read.
+Extent minimumWindowSize(Extent logical);
 
 // The largest whole factor at which the logical screen fits within `share` of an area (the
 // desktop's usable part), never below 1.

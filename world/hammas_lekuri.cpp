@@ -49,6 +49,7 @@ void SandraExchange(Game& g, int line) {
                              {"Sandra: No anna se tänne jotta minä voin tehdä hampaat.", 3250}});
                 s.HasHampaat = 1;
                 s.HasMuotti = 0;
+                g.SayLine("Sandra: Kas tässä, hampaat on valmiit.", 2500);
                 g.SetStatus("");
             }
             break;

@@ -1,31 +1,36 @@
-// The item table: key, ownership flag, icon and its mask, where the icon is drawn on the panel,
-// the cell a click picks it in, and its prompts.
+// The item table: key, the name under the pointer and the KATSO line in the panel, ownership
+// flag, icon and its mask, where the icon is drawn on the panel, the cell a click picks it in,
+// and its prompts.
 #include "world/items.h"
 
 namespace kol {
 
 constexpr std::array<ItemRow, std::size(kItemKeys)> kItems = {{
-    {"vempu", nullptr, "anim\\vempu.bmp", "anim\\mvempu.bmp", 250, 150, {250, 150, 307, 241}, "Käytä itseäsi..."},
-    {"kolikko", &GameState::HasKolikko, "objects\\kolikko.bmp", "objects\\mkolikko.bmp", 350, 150, {350, 150, 457, 221},
-     "Käytä kolikkoa..."},
-    {"purkka", &GameState::HasPurkka, "objects\\purkka1.bmp", "objects\\mpurkka1.bmp", 410, 150, {410, 150, 435, 175},
-     "Käytä purkkaa..."},
-    {"muotti", &GameState::HasMuotti, "objects\\purkka2.bmp", "objects\\mpurkka2.bmp", 410, 150, {410, 150, 435, 175},
-     "Käytä muottia..."},
-    {"hampaat", &GameState::HasHampaat, "objects\\hampaat.bmp", "objects\\mhampaat.bmp", 250, 250, {250, 250, 300, 300},
-     "Käytä hampaita..."},
-    {"vääräpassi", &GameState::HasVaaraPassi, "objects\\passi.bmp", "objects\\mpassi.bmp", 300, 250,
-     {300, 250, 350, 300}, "Käytä passia..."},
+    {"vempu", "Vempu", "Siinä mä oon. Aika komee kaveri.", nullptr, "anim\\vempu.bmp", "anim\\mvempu.bmp", 250, 150,
+     {250, 150, 307, 241}, "Käytä itseäsi..."},
+    {"kolikko", "kolikko", "Viiden markan kolikko. Kiiltää ku uus.", &GameState::HasKolikko, "objects\\kolikko.bmp",
+     "objects\\mkolikko.bmp", 350, 150, {350, 150, 457, 221}, "Käytä kolikkoa..."},
+    {"purkka", "purkka", "Mansikan makuista purkkaa. Vielä paketissa.", &GameState::HasPurkka, "objects\\purkka1.bmp",
+     "objects\\mpurkka1.bmp", 410, 150, {410, 150, 435, 175}, "Käytä purkkaa..."},
+    {"muotti", "muotti", "Pureskeltu purkka. Siinä näkyy mun hampaiden jäljet.", &GameState::HasMuotti,
+     "objects\\purkka2.bmp", "objects\\mpurkka2.bmp", 410, 150, {410, 150, 435, 175}, "Käytä muottia..."},
+    {"hampaat", "hampaat", "Uudet tekohampaat. Ne irvistää mulle.", &GameState::HasHampaat, "objects\\hampaat.bmp",
+     "objects\\mhampaat.bmp", 250, 250, {250, 250, 300, 300}, "Käytä hampaita..."},
+    {"vääräpassi", "passi", "Jonkun toisen backstagepassi. Kuvassa on joku aurinkolasipää.",
+     &GameState::HasVaaraPassi, "objects\\passi.bmp", "objects\\mpassi.bmp", 300, 250, {300, 250, 350, 300},
+     "Käytä passia..."},
     // Picked first to combine, the pass with the photo reads differently.
-    {"oikeapassi", &GameState::HasOikeaPassi, "objects\\vempupassi.bmp", "objects\\mvempupassi.bmp", 300, 250,
+    {"oikeapassi", "passi", "Backstagepassi ja siinä mun oma naama. Näyttää ihan aidolta!",
+     &GameState::HasOikeaPassi, "objects\\vempupassi.bmp", "objects\\mvempupassi.bmp", 300, 250,
      {300, 250, 350, 300}, "Käytä passia jossa on sinun kuva...", "Käytä passia jossa on itsesi kuva..."},
-    {"valokuva", &GameState::HasValokuva, "objects\\valokuva.bmp", "objects\\mvalokuva.bmp", 350, 250,
-     {350, 250, 400, 350}, "Käytä valokuvaa..."},
-    {"cd", &GameState::HasCd, "objects\\cd.bmp", "objects\\mcd.bmp", 400, 250, {400, 250, 450, 300}, "Käytä cd levyä..."},
-    {"kivi", &GameState::HasKivi, "objects\\kivi.bmp", "objects\\mkivi.bmp", 450, 250, {450, 250, 480, 280},
-     "Käytä kiveä..."},
-    {"kahvi", &GameState::HasKahvi, "objects\\kahvi.bmp", "objects\\mkahvi.bmp", 250, 320, {250, 320, 270, 342},
-     "Käytä kahvia..."},
+    {"valokuva", "valokuva", "Kuva-automaatin kuvia musta. Hyvin mä poseeraan.", &GameState::HasValokuva,
+     "objects\\valokuva.bmp", "objects\\mvalokuva.bmp", 350, 250, {350, 250, 400, 350}, "Käytä valokuvaa..."},
+    {"cd", "cd-levy", "KÅRNin cd. Tää on kova levy!", &GameState::HasCd, "objects\\cd.bmp", "objects\\mcd.bmp",
+     400, 250, {400, 250, 450, 300}, "Käytä cd levyä..."},
+    {"kivi", "kivi", "Ihan tavallinen harmaa kivi.", &GameState::HasKivi, "objects\\kivi.bmp", "objects\\mkivi.bmp",
+     450, 250, {450, 250, 480, 280}, "Käytä kiveä..."},
+    {"kahvi", "kahvikuppi", "Mummon keittämää kahvia. Vielä lämmintä.", &GameState::HasKahvi,
+     "objects\\kahvi.bmp", "objects\\mkahvi.bmp", 250, 320, {250, 320, 270, 342}, "Käytä kahvia..."},
 }};
 
 namespace {

@@ -55,6 +55,7 @@ void UsePhotoBooth(Game& g) {
         s.HasValokuva = 1;
         s.HasKolikko = 0;
         g.SetPointer(Cursor::Default);
+        g.SetStatus("Siinä meni vitonen, mutta kuvista tuli hienot!");
     } else {
         g.SetStatus("Valokuvat maksaa viisi markkaa, eikä mulla ole...");
     }

@@ -244,6 +244,7 @@ void HeadlessPlatform::requestClose(Form& form, std::int64_t at) {
 
 MsgAnswer HeadlessPlatform::messageBox(const std::string& text, MsgButtons buttons, bool informationIcon) {
     if (game_.onGameThread()) game_.throwIfStopping();
+    if (whileOverlayShown) whileOverlayShown();
     const bool okBox = buttons == MsgButtons::Ok;
     MsgAnswer answer = okBox ? MsgAnswer::Ok : MsgAnswer::No;
     if (!answers_.empty() && (answers_.front().answer == MsgAnswer::Ok) == okBox) {
@@ -268,6 +269,7 @@ bool HeadlessPlatform::showHelp(const std::filesystem::path& helpFile) {
         messageBox(help.error, MsgButtons::Ok, false);
         return false;
     }
+    if (whileOverlayShown) whileOverlayShown();
     helpShown_.push_back(helpFile);
     movedPointerAfterOverlay();
     return true;

@@ -95,6 +95,8 @@ public:
     const std::vector<ShownBox>& messageBoxes() const { return boxes_; }
 
     // ---- observation ----
+    // Runs while a message box or the help shows, before it is answered or closed.
+    std::function<void()> whileOverlayShown;
     const std::vector<std::filesystem::path>& helpShown() const { return helpShown_; }
     std::vector<std::string> musicLog() const { return music_->log(); }
     std::vector<std::string> videoLog() const { return videoLog_; }

@@ -26,6 +26,7 @@ WindowView::WindowView(const std::string& caption, int logicalWidth, int logical
     windowed_ = {x_, y_, width_ * factor, height_ * factor};
     window_ = SDL_CreateWindow(caption.c_str(), x_, y_, windowed_.w, windowed_.h, windowFlags(borderless, look_));
     if (!window_) throw std::runtime_error(std::string("Ikkunaa ei voitu luoda: ") + SDL_GetError());
+    keepMinimumSize();
     try {
         presenter_ = makeFramePresenter(window_, logicalSize(),
                                         {look_.filter, look_.mode == ScaleMode::Stretch, look_.fontFile, look_.renderer});
@@ -59,9 +60,16 @@ void WindowView::setLogicalSize(int width, int height) {
     if (width == width_ && height == height_) return;
     width_ = width;
     height_ = height;
+    keepMinimumSize();  // first: a smaller picture's window may be smaller than the last one's least
     const int factor = std::max(look_.openingFactor, 1);
     if (!look_.fullscreen) SDL_SetWindowSize(window_, width_ * factor, height_ * factor);
     presenter_->setLogicalSize(logicalSize());
+}
+
+void WindowView::keepMinimumSize() {
+    if (!look_.resizable) return;
+    const Extent least = minimumWindowSize(logicalSize());
+    SDL_SetWindowMinimumSize(window_, least.width, least.height);
 }
 
 void WindowView::moveTo(int x, int y) {

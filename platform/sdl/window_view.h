@@ -68,6 +68,8 @@ private:
     Extent logicalSize() const { return {width_, height_}; }
     Extent windowSize() const;
     ScreenRect pictureRect() const;
+    // A resizable window is never made smaller than its picture can be read in.
+    void keepMinimumSize();
     // Where no window manager acts on fullscreen, the window is given its place by us.
     void coverScreenUnmanaged();
 

@@ -181,6 +181,36 @@ TEST_F(SdlScalingTest, TheBarsBesideThePictureAreBlackAndTakeNoPressOrMove) {
     }
 }
 
+// The game's window keeps half the picture's size at least; in a window smaller than the
+// picture the integer scale fits it, so that the bar at its foot is whole, above a black strip.
+TEST(SdlScalingSettings, TheWindowKeepsAMinimumSizeAndIntegerScalingFitsBelowOneTimes) {
+    test::TempFolder folder;
+    ShellSettings shell;
+    shell.scale = ScaleMode::Integer;
+    SdlPlatform platform({folder.path(), {}, {}, shell, {}});
+    Scene scene(platform);
+    scene.form.show();
+    platform.doEvents();
+    SDL_Window* window = platform.windowOf(scene.form);
+    int w = 0, h = 0;
+    SDL_GetWindowMinimumSize(window, &w, &h);
+    EXPECT_EQ(w, 397);
+    EXPECT_EQ(h, 286);
+    SDL_SetWindowSize(window, 200, 150);
+    platform.doEvents();
+    SDL_GetWindowSize(window, &w, &h);
+    EXPECT_GE(w, 397);
+    EXPECT_GE(h, 286);
+
+    SDL_SetWindowSize(window, 600, 450);  // the picture 600 x 432 from row 9
+    platform.doEvents();
+    const Surface shown = windowPixels(window);
+    ASSERT_EQ(shown.height, 450);
+    EXPECT_EQ(shown.at(300, 435), rgb(128, 0, 0)) << "the bar near its foot";
+    EXPECT_EQ(shown.at(300, 445), rgb(0, 0, 0)) << "below the picture";
+    EXPECT_EQ(shown.at(300, 4), rgb(0, 0, 0)) << "above the picture";
+}
+
 TEST_F(SdlScalingTest, AltEnterAndF11SwitchTheSharedWindowToFullscreenAndNeverReachTheGame) {
     Scene scene(platform_);
     SDL_Window* window = showLogged(scene.form);

@@ -8,29 +8,17 @@
 #   test_pointer_names.sh GAME_DIR BUILD_DIR      (screenshots: BUILD_DIR/e2e-shots/pointer-names)
 set -u
 HERE=$(cd "$(dirname "$0")" && pwd)
-BUILD_DIR=$(cd "$2" && pwd)
-FINDER=$BUILD_DIR/tests/e2e/kol_caption_finder
 . "$HERE/xvfb.sh"
 . "$HERE/story_helpers.sh"
+. "$HERE/name_line_helpers.sh"
 
-[ -x "$FINDER" ] || { echo "no $FINDER" >&2; exit 1; }
-# The caption is looked for as drawn at the window's own size.
-STORY_ZOOM=1 ZOOM=1
+name_line_finder "$2"
 begin_story_test "$1" "$2" pointer-names
 start_to_house "$GAME"
 
 # Grandma's middle, and the crop around it where the line goes (above the pointer).
 GRANDMA="483 299"
 REGION="333 240 300 80"
-
-# crop_of SHOT: the region of a window screenshot as a PPM file, printed.
-crop_of() {
-  read -r x y w h <<<"$REGION"
-  convert "$1" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 "ppm:$1.ppm" || fail "cannot crop $1"
-  echo "$1.ppm"
-}
-shot() { import -window "$GAME_WID" "$SHOTS/$1.png" 2>/dev/null || fail "no screenshot $1"; echo "$SHOTS/$1.png"; }
-point_at() { xdotool mousemove --window "$GAME_WID" "$1" "$2"; sleep 0.5; }
 
 verb KATSO
 point_at $QUIET_SPOT

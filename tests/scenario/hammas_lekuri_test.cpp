@@ -73,6 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"Sandra: Täällä tehdään teko hampaita muottia vastaan.", 1500},
                                 {"Hei mul on muotti!", 1500},
                                 {"Sandra: No anna se tänne jotta minä voin tehdä hampaat.", 3250},
+                                {"Sandra: Kas tässä, hampaat on valmiit.", 2500},
                                 kCleared},
                                [](GameState& s) {
                                    s.HasPurkka = 0;
@@ -102,7 +103,7 @@ TEST_F(HammasLekuriTest, EntryHidesOnlyTheFirstSprite) {
 TEST_F(HammasLekuriTest, TheMouldIsHandedOverOnce) {
     startInRoom(kRoomHammasLekuri, [](GameState& s) { s.HasMuotti = 1; });
     openTalk(kSandraX, kSandraY);
-    EXPECT_EQ(choose(3).size(), 5u);
+    EXPECT_EQ(choose(3).size(), 6u);
     EXPECT_EQ(choose(3), kExplanation);
     EXPECT_EQ(s().HasHampaat, 1);
     EXPECT_EQ(s().HasMuotti, 0);

@@ -99,6 +99,7 @@ TEST_F(PortaatTest, BoothTurnsTheCoinIntoAPhotoOnce) {
     runFor(300);
     EXPECT_EQ(cutScenesPlayed(), std::vector<std::string>{"PhotoDemo"});
     EXPECT_EQ(s().HasKolikko, 0);
+    EXPECT_EQ(status(), "Siinä meni vitonen, mutta kuvista tuli hienot!") << "the coin is not spent unsaid";
     EXPECT_FALSE(saw(kPrice));
 
     moveTo(kBoothX, kBoothY);

@@ -208,8 +208,9 @@ TEST_F(NameLine, IsDrawnByThePlatformOverThePictureAndNotIntoTheComposedPicture)
     EXPECT_GT(drawnOver, 20) << "the name's letters in the frame shown";
 }
 
-// The name keeps answering in the middle of the game's waits: a walk, the dialogue menu, the
-// panel. The wait begins with the verb and a click, a right one to walk.
+// The name keeps answering in the middle of a walk; the dialogue menu and the panel cover the
+// room, so nothing of it is named while they are open, but the panel names its own things.
+// The wait begins with the verb and a click, a right one to walk.
 struct WaitCase {
     const char* what;
     int verb;
@@ -239,9 +240,10 @@ bool choosingAnItem(Game& g) { return g.s.InventoryOpen == 1; }
 
 const WaitCase kWaits[] = {
     {"Walk", kKatso, kRightButton, {540, 450}, walking, kGrandma, "KATSO mummo"},
-    {"DialogueMenu", kPuhu, kLeftButton, kGrandma, talking, kGrandpa, "PUHU pappa"},
+    {"DialogueMenu", kPuhu, kLeftButton, kGrandma, talking, kGrandpa, ""},
     {"PanelOverTheRoom", kKayta, kLeftButton, kGrandma, choosingAnItem, kGrandma, ""},
-    {"BesideThePanel", kKayta, kLeftButton, kGrandma, choosingAnItem, {650, 400}, "KÄYTÄ pappa"},
+    {"BesideThePanel", kKayta, kLeftButton, kGrandma, choosingAnItem, {650, 400}, ""},
+    {"TheHeroInThePanel", kKayta, kLeftButton, kGrandma, choosingAnItem, {278, 195}, "Vempu"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Waits, NameDuringWaits, ::testing::ValuesIn(kWaits),

@@ -1,7 +1,7 @@
 // The generated sprites fit the game: the hero stands on his foot line around his walking
 // point and his left frames mirror his right ones, the sunglasses sit on his head, the two
 // men fill their shared mask exactly, every figure lies in its room's hotspot and moves,
-// every icon lies inside its panel cell, and the panel draws a pocket on each cell.
+// every icon lies inside its panel cell, and the panel draws a pocket round each icon.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -227,41 +227,45 @@ TEST(MediaSprites, IconsLieInsideTheirPanelCells) {
     }
 }
 
-// The panel is drawn at (200, 100); each item's cell is a pocket sewn exactly over the cell's
-// inside (left < x < right): its dark rim on the first pixels in, not on the cell's edge, and
-// every pocket filled alike.
-constexpr kol::Pixel kPocketRim = 0x3A2416;
+// The panel is drawn at (200, 100) and each icon at its item's position over it: round the
+// inked part of every icon, two pixels out, lies a pocket (its fill, rim or seam) and none of
+// the felt; and every pocket is filled alike.
 constexpr int kPanelX = 200, kPanelY = 100;
+
+int channel(kol::Pixel p, int shift) { return int((p >> shift) & 255); }
 
 bool near(kol::Pixel a, kol::Pixel b, int tolerance) {
     for (int shift : {0, 8, 16}) {
-        if (std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)) > tolerance) return false;
+        if (std::abs(channel(a, shift) - channel(b, shift)) > tolerance) return false;
     }
     return true;
 }
 
-TEST(MediaSprites, PanelPocketsSitExactlyOnTheItemCells) {
+// The felt is a dark blue-green; the leather of the pockets is warm.
+bool felt(kol::Pixel p) { return channel(p, 0) > channel(p, 16) + 16; }
+
+TEST(MediaSprites, EveryIconLiesInsideAPocketOfThePanel) {
     const Surface panel = load("background/inventory.bmp");
     if (panel.empty()) return;
     kol::Pixel firstFill = 0;
     for (const kol::ItemRow& row : kol::kItems) {
         SCOPED_TRACE(std::string(row.key.text()));
-        const Rect c{row.cell.left - kPanelX, row.cell.top - kPanelY, row.cell.right - kPanelX, row.cell.bottom - kPanelY};
-        const int midX = (c.left + c.right) / 2, midY = (c.top + c.bottom) / 2;
-        const struct {
-            const char* side;
-            int edgeX, edgeY, inX, inY;
-        } sides[] = {
-            {"left", c.left, midY, c.left + 1, midY},
-            {"right", c.right, midY, c.right - 1, midY},
-            {"top", midX, c.top, midX, c.top + 1},
-            {"bottom", midX, c.bottom, midX, c.bottom - 1},
-        };
-        for (const auto& s : sides) {
-            EXPECT_EQ(panel.at(s.inX, s.inY), kPocketRim) << s.side << " side: no rim just inside";
-            EXPECT_NE(panel.at(s.edgeX, s.edgeY), kPocketRim) << s.side << " side: rim on the cell's edge";
+        const Extent ink = opaqueExtent(load(onDisk(row.mask)));
+        ASSERT_GT(ink.count, 0);
+        const int left = row.iconX - kPanelX + ink.left, right = row.iconX - kPanelX + ink.right;
+        const int top = row.iconY - kPanelY + ink.top, bottom = row.iconY - kPanelY + ink.bottom;
+        int onFelt = 0;
+        for (int out = 1; out <= 2; ++out) {
+            for (int x = left - out; x <= right + out; ++x) {
+                onFelt += felt(panel.at(x, top - out)) + felt(panel.at(x, bottom + out));
+            }
+            for (int y = top - out; y <= bottom + out; ++y) {
+                onFelt += felt(panel.at(left - out, y)) + felt(panel.at(right + out, y));
+            }
         }
-        const kol::Pixel fill = panel.at(midX, midY);
+        EXPECT_EQ(onFelt, 0) << "felt round the icon inked at " << left << ".." << right << " x " << top << ".."
+                             << bottom;
+        const kol::Pixel fill = panel.at((left + right) / 2, (top + bottom) / 2);
         if (firstFill == 0) firstFill = fill;
         EXPECT_TRUE(near(fill, firstFill, 4)) << std::hex << fill << " against " << firstFill;
     }

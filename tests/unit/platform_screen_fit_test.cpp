@@ -35,12 +35,39 @@ TEST(ScreenFit, ThePictureFillsTheOutputAsEachModeAsks) {
         {kGame, {3840, 2160}, ScaleMode::Integer, {729, 222, 2382, 1716}},
         {kGame, {1588, 1144}, ScaleMode::Integer, {0, 0, 1588, 1144}},
         {kGame, {1587, 1144}, ScaleMode::Integer, {396, 286, 794, 572}},
-        {kGame, {600, 400}, ScaleMode::Integer, {-97, -86, 794, 572}},
         {kGame, {1000, 500}, ScaleMode::Stretch, {0, 0, 1000, 500}},
         {kGame, {0, 0}, ScaleMode::Fit, {}},
         {kGame, {1920, 0}, ScaleMode::Integer, {}},
     };
     for (const auto& c : cases) EXPECT_EQ(fitRect(c.logical, c.output, c.mode), c.expected) << describe(c.output, c.mode);
+}
+
+// A window smaller than the picture in either direction would cut the picture, and the bar at
+// its bottom, off at whole factor 1: the integer mode shows it fitted there, all of it inside.
+TEST(ScreenFit, IntegerFitsInAWindowSmallerThanOneTimes) {
+    const struct {
+        Extent output;
+        ScreenRect expected;
+    } cases[] = {
+        {{600, 400}, {22, 0, 555, 400}},
+        {{794, 571}, {0, 0, 793, 571}},
+        {{793, 572}, {0, 0, 793, 571}},
+        {{700, 1200}, {0, 348, 700, 504}},
+        {{397, 286}, {0, 0, 397, 286}},
+    };
+    for (const auto& c : cases) {
+        const ScreenRect rect = fitRect(kGame, c.output, ScaleMode::Integer);
+        EXPECT_EQ(rect, c.expected) << describe(c.output, ScaleMode::Integer);
+        EXPECT_EQ(rect, fitRect(kGame, c.output, ScaleMode::Fit)) << describe(c.output, ScaleMode::Integer);
+        EXPECT_LE(rect.y + rect.height, c.output.height) << "the bar cut off in " << describe(c.output, ScaleMode::Integer);
+    }
+    EXPECT_EQ(fitRect(kGame, {794, 572}, ScaleMode::Integer), (ScreenRect{0, 0, 794, 572})) << "1x stays 1x";
+}
+
+// Half the picture each way: the verbs and the status line can still be read there.
+TEST(ScreenFit, TheWindowIsNeverSmallerThanHalfThePicture) {
+    EXPECT_EQ(minimumWindowSize(kGame), (Extent{397, 286}));
+    EXPECT_EQ(minimumWindowSize(kLauncher), (Extent{162, 100}));
 }
 
 TEST(ScreenFit, PointsMapToTheLogicalPixelTheyShowAndTheBarsToNothing) {

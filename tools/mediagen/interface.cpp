@@ -85,22 +85,33 @@ void drawBar(const Out& out) {
 
 // ---- inventory panel --------------------------------------------------------------------
 
-// The item cells in panel pixels (the panel is drawn at (200, 100)): a cell's inside is
-// left < x < right, top < y < bottom. Each is drawn as a pocket sewn onto the felt, exactly over
-// its inside; the gum's small pocket sits in the top right corner of the coin's purse.
-struct Cell {
-    int left, top, right, bottom;
+// The pockets in panel pixels (the panel is drawn at (200, 100)), each round the inked part of
+// the icon it holds with a few pixels to spare, so that nothing lies on the felt or the rim.
+// The gum's small pocket sits in the top right corner of the coin's purse. The icons of the
+// second row stand close together: their pockets are sewn side by side, sharing one rim that
+// runs between two icons' ink. The click cells stay where the item table puts them.
+struct Pocket {
+    double left, top, right, bottom;
 };
-constexpr Cell kCells[] = {
-    {50, 50, 107, 141},   // the hero himself
-    {150, 50, 257, 121},  // the coin
-    {210, 50, 235, 75},   // the gum or the mould
-    {50, 150, 100, 200},  // the false teeth
-    {100, 150, 150, 200}, // the passes
-    {150, 150, 200, 250}, // the photo
-    {200, 150, 250, 200}, // the CD
-    {250, 150, 280, 180}, // the stone
-    {50, 220, 70, 242},   // the coffee
+constexpr double kRim = 1.5;
+constexpr double kRowTop = 146;
+
+// A pocket of the second row between two seams; it reaches half a rim past each, so that it
+// and its neighbour draw their rims over each other.
+constexpr Pocket inRow(double leftSeam, double rightSeam, double bottom) {
+    return {leftSeam - kRim / 2, kRowTop, rightSeam + kRim / 2, bottom};
+}
+
+constexpr Pocket kPockets[] = {
+    {44, 44, 112, 143},        // the hero himself, inked 51..104 x 51..138
+    {145, 43, 263, 127},       // the coin's purse, the coin inked 153..204 x 58..109
+    {207, 46, 240, 79},        // the gum or the mould, inked 212..232 x 51..72
+    inRow(44, 100.5, 206),     // the false teeth, inked 52..96 x 155..193
+    inRow(100.5, 150.5, 206),  // the passes, inked 104..145 x 152..197
+    inRow(150.5, 198.5, 255),  // the photo, inked 155..194 x 151..247
+    inRow(198.5, 250, 206),    // the CD, inked 202..247 x 152..197
+    inRow(250, 281, 184),      // the stone, inked 252..277 x 152..177
+    {44, 213, 78, 248},        // the coffee, inked 51..69 x 221..240
 };
 constexpr Box kSelvaPlate = {158, 316, 60, 28};  // "SELVÄ" at (168, 322)
 
@@ -123,10 +134,10 @@ void drawStitches(cairo_t* cr, double inset, double radius) {
     strokeSeam(cr, 6, 5, hex(0xE8C890), 0.8, 1.6);
 }
 
-// A light leather pocket over the cell's inside, with a dark rim, a lit upper edge and a
-// stitched seam when there is room for one.
-void drawPocket(cairo_t* cr, const Cell& cell) {
-    const double l = cell.left + 1, t = cell.top + 1, w = cell.right - l, h = cell.bottom - t;
+// A light leather pocket, with a dark rim, a lit upper edge and a stitched seam when there is
+// room for one.
+void drawPocket(cairo_t* cr, const Pocket& pocket) {
+    const double l = pocket.left, t = pocket.top, w = pocket.right - l, h = pocket.bottom - t;
     const double radius = std::min({4.0, w / 4, h / 4});
     roundedRect(cr, l, t, w, h, radius);
     fillVertical(cr, shade(kPocket, 1.08), shade(kPocket, 0.9), t, t + h);
@@ -135,9 +146,9 @@ void drawPocket(cairo_t* cr, const Cell& cell) {
         roundedRect(cr, l + 4.5, t + 4.5, w - 9, h - 9, std::max(1.0, radius - 2));
         strokeSeam(cr, 4, 3, hex(0xFFF0D0), 0.75, 1.2);
     }
-    roundedRect(cr, l + 0.75, t + 0.75, w - 1.5, h - 1.5, radius);
+    roundedRect(cr, l + kRim / 2, t + kRim / 2, w - kRim, h - kRim, radius);
     setColour(cr, hex(0x3A2416));
-    cairo_set_line_width(cr, 1.5);
+    cairo_set_line_width(cr, kRim);
     cairo_stroke(cr);
 }
 
@@ -161,7 +172,7 @@ void drawPanel(const Out& out) {
     TextStyle title = boldText(13, hex(0xE8C890), Align::Left);
     title.outline = 0;
     text(cr, 290, 60, "TAVARAT", title);
-    for (const Cell& cell : kCells) drawPocket(cr, cell);
+    for (const Pocket& pocket : kPockets) drawPocket(cr, pocket);
     drawBuckle(cr);
     drawPlate(cr, kSelvaPlate);
     writeSprite(out, "background/inventory.bmp", c.surface());
