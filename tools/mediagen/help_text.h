@@ -5,12 +5,12 @@
 namespace mediagen {
 
 inline constexpr const char* kHelpText = R"(# Kolmurska – peliohjeet
-Tervetuloa Kolmurskaan! Ohjaat Vempua pikkukaupungin kujilla, taloissa ja paikoissa, joihin tavallinen poika ei ihan heti pääse. Peliä pelataan hiirellä; näppäimistöllä vain tallennetaan, ladataan ja lopetetaan.
+Tervetuloa Kolmurskaan! Ohjaat Vempua pikkukaupungin kujilla, taloissa ja paikoissa, joihin tavallinen poika ei ihan heti pääse. Peliä pelataan hiirellä; näppäimistöllä tallennetaan, ladataan ja lopetetaan, ja muutama näppäin auttaa pelatessa (katso Muut näppäimet).
 
 # Hiiri
 Oikea hiiren nappi kävelyttää Vempua: napsauta oikealla napilla kohtaa, johon haluat hänen kävelevän. Vempu kävelee vain sivusuunnassa, vasemmalle tai oikealle.
 Vasen hiiren nappi tekee valitun toiminnon sille, mitä napsautat: esineelle, ihmiselle tai paikalle.
-Kun osoitin muuttuu ylöspäin osoittavaksi nuoleksi, sen alla on uloskäynti. Napsauta vasemmalla napilla, niin Vempu siirtyy sinne.
+Kun osoitin muuttuu ylöspäin osoittavaksi nuoleksi, sen alla on uloskäynti. Napsauta vasemmalla napilla, niin Vempu kävelee sinne ja jatkaa matkaa. Jos muutat mielesi kesken kävelyn, napsauta muualle.
 
 # Toiminnot
 Ruudun alareunan palkissa on neljä toimintoa. Valitse toiminto napsauttamalla sen nimeä; se pysyy valittuna, kunnes valitset toisen.
@@ -18,11 +18,11 @@ OTA – Vempu kävelee paikalle ja yrittää ottaa napsautetun asian mukaansa.
 KATSO – Vempu kertoo, mitä hän näkee.
 KÄYTÄ – Tavaraluettelo aukeaa, ja voit valita, mitä tavaraa Vempu käyttää napsautettuun asiaan. Napsauta tavaraa tai sulje luettelo SELVÄ-napista.
 PUHU – Vempu puhuu napsautetulle hahmolle. Keskustelussa saat valita enintään neljästä repliikistä sen, jonka Vempu sanoo.
-Kaikki selitykset ja puheet näkyvät palkin tekstirivillä. Hiiren napsautus ohittaa puheen, jos olet jo ehtinyt lukea sen.
+Puheet näkyvät puhujan pään yläpuolella hänen omalla värillään, ja Vempun selitykset hänen päänsä yläpuolella. Kaikki näkyy myös palkin tekstirivillä. Hiiren napsautus ohittaa puheen, jos olet jo ehtinyt lukea sen.
 
 # Tavarat ja yhdistäminen
-TAVARAT-nappi avaa tavaraluettelon, jossa näkyy kaikki, mitä Vempulla on mukanaan. Vempu itse on luettelon ensimmäinen kuva.
-Kaksi tavaraa yhdistetään napsauttamalla ensin yhtä ja sitten toista. Vempu kertoo tekstirivillä, mitä yhdistelmästä tuli. Useimmat yhdistelmät eivät tee mitään, mutta joskus kahdesta asiasta syntyy jotain uutta. Kokeile rohkeasti!
+TAVARAT-nappi avaa tavaraluettelon, jossa näkyy kaikki, mitä Vempulla on mukanaan. Vempu itse on luettelon ensimmäinen kuva. Osoitin näyttää tavaran nimen, ja kun KATSO on valittuna, tavaran napsautus kertoo siitä lisää.
+Kaksi tavaraa yhdistetään napsauttamalla ensin yhtä ja sitten toista (KATSO-toiminnolla tavarat vain katsotaan). Vempu kertoo tekstirivillä, mitä yhdistelmästä tuli. Useimmat yhdistelmät eivät tee mitään, mutta joskus kahdesta asiasta syntyy jotain uutta. Kokeile rohkeasti!
 Luettelo suljetaan SELVÄ-napista.
 
 # Näppäimet
