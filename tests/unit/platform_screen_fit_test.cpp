@@ -67,7 +67,7 @@ TEST(ScreenFit, IntegerFitsInAWindowSmallerThanOneTimes) {
 // Half the picture each way: the verbs and the status line can still be read there.
 TEST(ScreenFit, TheWindowIsNeverSmallerThanHalfThePicture) {
     EXPECT_EQ(minimumWindowSize(kGame), (Extent{397, 286}));
-    EXPECT_EQ(minimumWindowSize(kLauncher), (Extent{162, 100}));
+    EXPECT_EQ(minimumWindowSize(kLauncher), (Extent{160, 100}));
 }
 
 TEST(ScreenFit, PointsMapToTheLogicalPixelTheyShowAndTheBarsToNothing) {
