@@ -15,6 +15,7 @@
 #include "world/layout/papan_talo.h"
 #include "world/layout/piha.h"
 #include "world/layout/portaat.h"
+#include "world/rooms.h"
 
 namespace kol::deadend {
 
@@ -117,7 +118,7 @@ constexpr Place kArkisto[] = {
 };
 
 // By room number.
-const std::array<RoomLayout, 11> kLayouts = {{
+constexpr auto kLayouts = std::to_array<RoomLayout>({
     {kKartta, false},
     {kPapanTalo, true},
     {kHammasLekuri, true},
@@ -129,7 +130,8 @@ const std::array<RoomLayout, 11> kLayouts = {{
     {kOdotusSali, true},
     {kLuola, true},
     {kArkisto, true},
-}};
+});
+static_assert(kLayouts.size() == kRoomCount, "every room needs its layout here");
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // the pair (the random refusal drawn fixed) and, for the few pairs that do something, the
 // change it makes. A pair the table below does not hold says nothing and changes nothing.
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,12 +15,22 @@
 namespace kol::test {
 namespace {
 
-enum class Then { Nothing, Chew, Photo, Taste };
+// One saved value a pair sets, and the value it gets.
+struct Change {
+    int GameState::*value;
+    int becomes;
+};
 
 struct Combination {
     std::string_view first, second, line;
-    Then then = Then::Nothing;
+    std::span<const Change> after = {};  // empty: the state stays as it was
 };
+
+// The gum chewed into a mould, the photo put into the pass, the decaf tasted.
+constexpr Change kChewed[] = {{&GameState::HasPurkka, 0}, {&GameState::HasMuotti, 1}};
+constexpr Change kPhotoInPass[] = {
+    {&GameState::HasVaaraPassi, 0}, {&GameState::HasValokuva, 0}, {&GameState::HasOikeaPassi, 1}};
+constexpr Change kTasted[] = {{&GameState::TastedDecaf, 1}};
 
 constexpr std::string_view kChew = "Nami nami ompas hyvää purkkaa! Hei siihen jäi mun hampaan jäljet!";
 constexpr std::string_view kTaste = "Maistetaanpas tätä kahvia... Phyi helkutti! Tä on taas tätä kofeiinitonta!";
@@ -30,7 +41,7 @@ constexpr std::string_view kWontUse = "Enpä käytä.";
 // Either pass gets the same comment wherever the other items do not tell them apart.
 const Combination kCombinations[] = {
     {"vempu", "kolikko", "Emmä mitään kolikoita rupea syömään!"},
-    {"vempu", "purkka", kChew, Then::Chew},
+    {"vempu", "purkka", kChew, kChewed},
     {"vempu", "muotti", "Parempi etten pilaa sitä hyvää muottia."},
     {"vempu", "hampaat", "Ei ole tarvis, sitäpaitsi mun omat hampaat on edes."},
     {"vempu", "vääräpassi", "Nyt se mun paidan rinnassa kiinni."},
@@ -38,7 +49,7 @@ const Combination kCombinations[] = {
     {"vempu", "valokuva", kWontUse},
     {"vempu", "cd", "Tämän pelin tekijät eivät keksineet tähän kohtaan mitään järkevää!"},
     {"vempu", "kivi", "En mä rupee kiviä syömään"},
-    {"vempu", "kahvi", kTaste, Then::Taste},
+    {"vempu", "kahvi", kTaste, kTasted},
     {"kolikko", "vempu", "Emmä mitään kolikoita rupea syömään!"},
     {"kolikko", "purkka", "Jos mä sen teen niin kolikko menee ihan klähmäseks"},
     {"kolikko", "muotti", "Parempi etten pilaa sitä hyvää muottia."},
@@ -49,7 +60,7 @@ const Combination kCombinations[] = {
     {"kolikko", "cd", "Se levy on maksanut 120MK."},
     {"kolikko", "kivi", "Ei mitään järkee taaskaan."},
     {"kolikko", "kahvi", "Taidan jättää väliin."},
-    {"purkka", "vempu", kChew, Then::Chew},
+    {"purkka", "vempu", kChew, kChewed},
     {"purkka", "kolikko", "Jos mä sen teen niin kolikko menee ihan klähmäseks"},
     {"purkka", "hampaat", kNo},
     {"purkka", "vääräpassi", "Hei se menee ihan klähmäseks."},
@@ -87,8 +98,8 @@ const Combination kCombinations[] = {
     {"oikeapassi", "muotti", kNo},
     {"vääräpassi", "hampaat", "Siihen jää hampaanjäljet."},
     {"oikeapassi", "hampaat", "Siihen jää hampaanjäljet."},
-    {"vääräpassi", "valokuva", "Nyt siinä on mun valokuva", Then::Photo},
-    {"oikeapassi", "valokuva", "Nyt siinä on lisää mun valokuvia", Then::Photo},
+    {"vääräpassi", "valokuva", "Nyt siinä on mun valokuva", kPhotoInPass},
+    {"oikeapassi", "valokuva", "Nyt siinä on lisää mun valokuvia", kPhotoInPass},
     {"vääräpassi", "cd", "Onks järkee vai ei?"},
     {"oikeapassi", "cd", "Onks järkee vai ei?"},
     {"vääräpassi", "kivi", kNo},
@@ -100,8 +111,8 @@ const Combination kCombinations[] = {
     {"valokuva", "purkka", "Se tulee klähmäseks."},
     {"valokuva", "muotti", "Ei. Se tulee klähmäseks."},
     {"valokuva", "hampaat", "Siihen jää hampaanjäljet."},
-    {"valokuva", "vääräpassi", "Nyt siinä on  mun valokuva", Then::Photo},
-    {"valokuva", "oikeapassi", "Nyt siinä on lisää mun valokuvia", Then::Photo},
+    {"valokuva", "vääräpassi", "Nyt siinä on  mun valokuva", kPhotoInPass},
+    {"valokuva", "oikeapassi", "Nyt siinä on lisää mun valokuvia", kPhotoInPass},
     {"valokuva", "cd", "No en varppina käytä!"},
     {"valokuva", "kivi", kNo},
     {"valokuva", "kahvi", "Ehkä vähän myöhemmin...."},
@@ -125,7 +136,7 @@ const Combination kCombinations[] = {
     {"kivi", "valokuva", "Miksi?"},
     {"kivi", "cd", kNo},
     {"kivi", "kahvi", kNo},
-    {"kahvi", "vempu", kTaste, Then::Taste},
+    {"kahvi", "vempu", kTaste, kTasted},
     {"kahvi", "kolikko", kDrawnRefusal},
     {"kahvi", "purkka", kDrawnRefusal},
     {"kahvi", "muotti", kDrawnRefusal},
@@ -137,27 +148,14 @@ const Combination kCombinations[] = {
     {"kahvi", "kivi", kNo},
 };
 
-// The gum chewed into a mould, the photo put into the pass, the decaf tasted.
-void applyChange(Then then, GameState& s) {
-    switch (then) {
-        case Then::Chew:
-            s.HasPurkka = 0;
-            s.HasMuotti = 1;
-            break;
-        case Then::Photo:
-            s.HasVaaraPassi = 0;
-            s.HasValokuva = 0;
-            s.HasOikeaPassi = 1;
-            break;
-        case Then::Taste: s.TastedDecaf = 1; break;
-        case Then::Nothing: break;
-    }
+void applyChanges(std::span<const Change> after, GameState& s) {
+    for (const Change& change : after) s.*change.value = change.becomes;
 }
 
 struct PairCase {
     std::string first, second;
     std::optional<std::string> line;  // nullopt: no comment
-    Then then = Then::Nothing;
+    std::span<const Change> after = {};
 };
 
 std::ostream& operator<<(std::ostream& os, const PairCase& c) { return os << c.first << " + " << c.second; }
@@ -176,7 +174,7 @@ std::vector<PairCase> everyPair() {
             for (const Combination& known : kCombinations) {
                 if (known.first != first.key.text() || known.second != second.key.text()) continue;
                 c.line = std::string(known.line);
-                c.then = known.then;
+                c.after = known.after;
             }
             cases.push_back(c);
         }
@@ -202,7 +200,7 @@ TEST_F(CombiningTable, EveryPairOfCarriedThings) {
         randomSequence({kRefusalDraw});
         carryOnly(s(), c);
         GameState expected = s();
-        applyChange(c.then, expected);
+        applyChanges(c.after, expected);
         pressTavarat();
         clickItem(c.first);
         ASSERT_EQ(s().FirstPickDone, 1);

@@ -83,7 +83,8 @@ constexpr SureExit kOdotusSaliExits[] = {{"alas", odotus_sali::kWayDown, kRoomPo
 constexpr SureExit kLuolaExits[] = {{"takaisin", luola::kWayBack, kRoomOdotusSali}};
 constexpr SureExit kArkistoExits[] = {{"takaisin", arkisto::kWayBack, kRoomLuola}};
 
-const std::array<RoomSpots, 11> kRooms = {{
+// By room number.
+constexpr auto kRooms = std::to_array<RoomSpots>({
     {{}, kKarttaExits},
     {kPapanTalo, {}},
     {kHammasLekuri, kHammasLekuriExits},
@@ -95,7 +96,8 @@ const std::array<RoomSpots, 11> kRooms = {{
     {kOdotusSali, kOdotusSaliExits},
     {kLuola, kLuolaExits},
     {kArkisto, kArkistoExits},
-}};
+});
+static_assert(kRooms.size() == kRoomCount, "every room needs its row of spots and exits here");
 
 }  // namespace
 
