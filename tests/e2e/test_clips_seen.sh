@@ -35,6 +35,19 @@ black_outside() {
   done
 }
 
+# clip_shot NAME X Y W H: once the clip shows something inside that rectangle (a loaded
+# machine may take a while to draw its first frame), the window's picture as $WORK/NAME.png.
+clip_shot() {
+  local name=$1
+  shift
+  for _ in $(seq 100); do
+    window_shot "$name"
+    [ "$(brightest "$WORK/$name.png" "$@")" -gt 0 ] && break
+    sleep 0.1
+  done
+  snap "$name"
+}
+
 # --- the launcher -------------------------------------------------------------------------------
 start_game "$GAME"
 launcher=$(story_window "Pelin Laukaisia") || fail "no launcher"
@@ -58,8 +71,7 @@ answer_question Return "$launcher"
 # --- the studio's logo, in the middle ----------------------------------------------------------
 find_game_window
 sleep 1.5
-snap logo
-window_shot logo
+clip_shot logo $(((794 - 320) / 2)) $(((572 - 200) / 2)) 320 200
 clip_in_front || fail "the logo clip is over before its picture was taken"
 black_outside "$WORK/logo.png" $(((794 - 320) / 2)) $(((572 - 200) / 2)) 320 200 ||
   fail "the logo is not alone in the middle of the window"
@@ -82,8 +94,7 @@ click 50 300
 for _ in $(seq 100); do clip_in_front && break; sleep 0.1; done
 clip_in_front || fail "the photo clip did not come"
 sleep 1.5
-snap photo-clip
-window_shot photo-clip
+clip_shot photo-clip 0 38 794 496
 clip_in_front || fail "the photo clip is over before its picture was taken"
 black_outside "$WORK/photo-clip.png" 0 38 794 496 || fail "the photo clip is not large and alone in the middle"
 press Return
