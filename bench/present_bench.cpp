@@ -11,7 +11,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/fonts.h"
+#include "platform/screen/fonts.h"
 #include "platform/sdl/window_view.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/bmp_decoder.h"
+#include "platform/screen/bmp_decoder.h"
 
 namespace {
 

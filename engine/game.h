@@ -14,8 +14,8 @@
 #include "engine/room_spots.h"
 #include "engine/speech_bubble.h"
 #include "platform/platform.h"
-#include "platform/shared_picture.h"
-#include "platform/surface.h"
+#include "platform/screen/shared_picture.h"
+#include "platform/screen/surface.h"
 #include "platform/toolkit.h"
 #include "engine/geometry.h"
 

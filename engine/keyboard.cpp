@@ -2,7 +2,7 @@
 #include "engine/game.h"
 #include "engine/save_game.h"
 #include "engine/world.h"
-#include "platform/user_folders.h"
+#include "platform/files/user_folders.h"
 
 namespace kol {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/game_state.h"
-#include "platform/whole_file.h"
+#include "platform/files/whole_file.h"
 
 namespace kol {
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/bmp_decoder.h"
+#include "platform/screen/bmp_decoder.h"
 
 namespace kol::fuzz_bmp {
 

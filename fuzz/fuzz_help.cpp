@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/help_file.h"
+#include "platform/overlay/help_file.h"
 #include "platform/utf8.h"
 #include "tests/support/temp_folder.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/media_index.h"
+#include "platform/files/media_index.h"
 #include "platform/utf8.h"
 #include "tests/support/temp_folder.h"
 

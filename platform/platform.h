@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/screen_fit.h"
-#include "platform/surface.h"
+#include "platform/screen/screen_fit.h"
+#include "platform/screen/surface.h"
 #include "platform/toolkit.h"
 
 namespace kol {

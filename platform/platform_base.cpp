@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <system_error>
 
-#include "platform/data_folder.h"
-#include "platform/dialog_box.h"
-#include "platform/user_folders.h"
+#include "platform/files/data_folder.h"
+#include "platform/overlay/dialog_box.h"
+#include "platform/files/user_folders.h"
 #include "platform/utf8.h"
 
 namespace kol {

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/fonts.h"
-#include "platform/help_file.h"
+#include "platform/screen/fonts.h"
+#include "platform/overlay/help_file.h"
 #include "platform/input_router.h"
-#include "platform/media_index.h"
+#include "platform/files/media_index.h"
 #include "platform/media_reporter.h"
-#include "platform/picture_store.h"
+#include "platform/screen/picture_store.h"
 #include "platform/platform.h"
 #include "platform/timer_registry.h"
 

@@ -2,7 +2,7 @@
 // Where the cut-scene window shows a clip: the studio's logo alone in the middle on black, the
 // intro on the foreword's television beside the story card, and the clips of the chapters and
 // the ending as large as the window takes them, in the middle, on black.
-#include "platform/screen_fit.h"
+#include "platform/screen/screen_fit.h"
 
 namespace kol {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/shell_settings.h"
+#include "platform/shell/shell_settings.h"
 
 namespace kol {
 

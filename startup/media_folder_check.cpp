@@ -3,7 +3,7 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/data_folder.h"
+#include "platform/files/data_folder.h"
 
 namespace kol {
 namespace {

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/shell_settings.h"
-#include "platform/user_folders.h"
-#include "platform/whole_file.h"
+#include "platform/shell/shell_settings.h"
+#include "platform/files/user_folders.h"
+#include "platform/files/whole_file.h"
 #include "startup/settings_text.h"
 
 namespace kol {

@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/shell_settings.h"
+#include "platform/shell/shell_settings.h"
 
 namespace kol {
 

@@ -3,7 +3,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform/bmp_decoder.h"
+#include "platform/screen/bmp_decoder.h"
 
 namespace kol {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/platform.h"
-#include "platform/surface.h"
+#include "platform/screen/surface.h"
 
 namespace kol {
 

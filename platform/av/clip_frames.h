@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/av/clip_decode.h"
-#include "platform/surface.h"
+#include "platform/screen/surface.h"
 
 namespace kol {
 

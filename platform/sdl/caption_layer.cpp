@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/fonts.h"
+#include "platform/screen/fonts.h"
 
 namespace kol {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/screen_fit.h"
+#include "platform/screen/screen_fit.h"
 #include "platform/sdl/form_painter.h"
 
 typedef struct _TTF_Font TTF_Font;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/fonts.h"
-#include "platform/screen_fit.h"
-#include "platform/surface.h"
+#include "platform/screen/fonts.h"
+#include "platform/screen/screen_fit.h"
+#include "platform/screen/surface.h"
 #include "platform/toolkit.h"
 
 namespace kol {

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/fonts.h"
+#include "platform/screen/fonts.h"
 #include "platform/sdl/form_painter.h"
 #include "platform/sdl/window_view.h"
-#include "platform/shell_settings.h"
+#include "platform/shell/shell_settings.h"
 #include "platform/toolkit.h"
 
 namespace kol {

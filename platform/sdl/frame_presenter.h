@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/screen_fit.h"
+#include "platform/screen/screen_fit.h"
 #include "platform/sdl/form_painter.h"
-#include "platform/shell_settings.h"
-#include "platform/surface.h"
+#include "platform/shell/shell_settings.h"
+#include "platform/screen/surface.h"
 
 namespace kol {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The game's questions and notices, drawn inside its own window over its picture.
-#include "platform/dialog_box.h"
+#include "platform/overlay/dialog_box.h"
 #include "platform/sdl/overlay_loop.h"
 
 namespace kol {

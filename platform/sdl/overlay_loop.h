@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/surface.h"
+#include "platform/screen/surface.h"
 
 namespace kol {
 

@@ -1,6 +1,6 @@
 #include "platform/sdl/renderer_presenter.h"
 
-#include "platform/changed_areas.h"
+#include "platform/screen/changed_areas.h"
 
 namespace kol {
 

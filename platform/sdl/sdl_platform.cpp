@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "platform/av/audio_device.h"
-#include "platform/data_folder.h"
+#include "platform/files/data_folder.h"
 #include "platform/sdl/help_viewer.h"
 #include "platform/sdl/logical_dpi.h"
 #include "platform/sdl/message_box.h"

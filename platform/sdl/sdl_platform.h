@@ -18,11 +18,11 @@
 #include "platform/sdl/cursors.h"
 #include "platform/sdl/form_windows.h"
 #include "platform/sdl/overlay_loop.h"
-#include "platform/pause_clock.h"
+#include "platform/shell/pause_clock.h"
 #include "platform/sdl/sdl_session.h"
-#include "platform/sound_keys.h"
+#include "platform/shell/sound_keys.h"
 #include "platform/sdl/fullscreen_keys.h"
-#include "platform/shell_settings.h"
+#include "platform/shell/shell_settings.h"
 
 namespace kol {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/fonts.h"
+#include "platform/screen/fonts.h"
 #include "platform/sdl/form_painter.h"
-#include "platform/surface.h"
+#include "platform/screen/surface.h"
 
 namespace kol {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/changed_areas.h"
+#include "platform/screen/changed_areas.h"
 
 namespace kol {
 namespace {

@@ -4,7 +4,7 @@
 // move a little costs little even on a 4K screen without a graphics card.
 #include <SDL2/SDL_surface.h>
 
-#include "platform/frame_scaler.h"
+#include "platform/screen/frame_scaler.h"
 #include "platform/sdl/caption_layer.h"
 #include "platform/sdl/frame_presenter.h"
 

@@ -10,7 +10,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform/fonts.h"
+#include "platform/screen/fonts.h"
 
 namespace {
 

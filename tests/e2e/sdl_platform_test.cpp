@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/av/av_events.h"
-#include "platform/dialog_box.h"
-#include "platform/help_pages.h"
+#include "platform/overlay/dialog_box.h"
+#include "platform/overlay/help_pages.h"
 #include "platform/sdl/sdl_platform.h"
 #include "tests/e2e/sdl_test_events.h"
 #include "tests/support/temp_folder.h"

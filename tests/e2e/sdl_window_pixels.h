@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "platform/surface.h"
+#include "platform/screen/surface.h"
 
 namespace kol {
 

@@ -8,7 +8,7 @@
 
 #include "engine/save_game.h"
 #include "engine/verb.h"
-#include "platform/whole_file.h"
+#include "platform/files/whole_file.h"
 #include "tests/scenario/room_cases.h"
 #include "tests/scenario/room_steps.h"
 #include "world/layout/airport.h"

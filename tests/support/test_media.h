@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/surface.h"
+#include "platform/screen/surface.h"
 
 namespace kol::test {
 

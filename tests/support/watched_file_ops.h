@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/whole_file.h"
+#include "platform/files/whole_file.h"
 
 namespace kol::test {
 

@@ -3,7 +3,7 @@
 #include <set>
 #include <vector>
 
-#include "platform/data_folder.h"
+#include "platform/files/data_folder.h"
 #include "tests/support/temp_folder.h"
 
 namespace kol {

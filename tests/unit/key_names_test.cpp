@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/help_file.h"
-#include "platform/whole_file.h"
+#include "platform/overlay/help_file.h"
+#include "platform/files/whole_file.h"
 #include "startup/command_line.h"
 #include "tools/mediagen/help_text.h"
 

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/bmp_decoder.h"
-#include "platform/media_index.h"
+#include "platform/screen/bmp_decoder.h"
+#include "platform/files/media_index.h"
 #include "world/layout/airport.h"
 #include "world/layout/arkisto.h"
 #include "world/layout/back_stage.h"

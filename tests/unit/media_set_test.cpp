@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/bmp_decoder.h"
+#include "platform/screen/bmp_decoder.h"
 
 namespace {
 

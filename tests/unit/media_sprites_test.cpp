@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/bmp_decoder.h"
+#include "platform/screen/bmp_decoder.h"
 #include "world/layout/arkisto.h"
 #include "world/layout/luola.h"
 #include "world/layout/papan_talo.h"

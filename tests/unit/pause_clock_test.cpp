@@ -1,7 +1,7 @@
 // The game's clock stands still while the game is paused and goes on from there.
 #include <gtest/gtest.h>
 
-#include "platform/pause_clock.h"
+#include "platform/shell/pause_clock.h"
 
 namespace kol {
 namespace {

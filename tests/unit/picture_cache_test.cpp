@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/media_index.h"
-#include "platform/picture_store.h"
+#include "platform/files/media_index.h"
+#include "platform/screen/picture_store.h"
 #include "tests/support/bmp_bytes.h"
 #include "tests/support/temp_folder.h"
 

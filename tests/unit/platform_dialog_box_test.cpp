@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/dialog_box.h"
+#include "platform/overlay/dialog_box.h"
 
 namespace kol {
 namespace {

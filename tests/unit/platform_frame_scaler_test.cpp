@@ -5,8 +5,8 @@
 #include <random>
 #include <vector>
 
-#include "platform/changed_areas.h"
-#include "platform/frame_scaler.h"
+#include "platform/screen/changed_areas.h"
+#include "platform/screen/frame_scaler.h"
 
 namespace kol {
 namespace {

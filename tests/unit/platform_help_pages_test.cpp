@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/help_pages.h"
+#include "platform/overlay/help_pages.h"
 
 namespace kol {
 namespace {

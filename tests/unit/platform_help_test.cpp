@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/help_file.h"
+#include "platform/overlay/help_file.h"
 #include "tests/support/temp_folder.h"
 
 namespace kol {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/media_index.h"
+#include "platform/files/media_index.h"
 #include "platform/utf8.h"
 #include "tests/support/temp_folder.h"
 

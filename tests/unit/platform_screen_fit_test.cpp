@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/screen_fit.h"
+#include "platform/screen/screen_fit.h"
 #include "engine/geometry.h"
 
 namespace kol {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/surface.h"
+#include "platform/screen/surface.h"
 
 namespace kol {
 namespace {

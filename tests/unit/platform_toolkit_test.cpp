@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/fonts.h"
+#include "platform/screen/fonts.h"
 #include "platform/headless/headless_platform.h"
 
 namespace kol {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/png_writer.h"
+#include "platform/screen/png_writer.h"
 
 namespace kol {
 namespace {

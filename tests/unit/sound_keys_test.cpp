@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sound_keys.h"
+#include "platform/shell/sound_keys.h"
 
 namespace kol {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/user_folders.h"
+#include "platform/files/user_folders.h"
 #include "tests/support/temp_folder.h"
 
 namespace kol {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/whole_file.h"
+#include "platform/files/whole_file.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/watched_file_ops.h"
 
