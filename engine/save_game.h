@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/game_state.h"
+#include "platform/files/atomic_write.h"
 #include "platform/files/whole_file.h"
 
 namespace kol {

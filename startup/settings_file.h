@@ -8,6 +8,7 @@
 
 #include "platform/shell/shell_settings.h"
 #include "platform/files/user_folders.h"
+#include "platform/files/atomic_write.h"
 #include "platform/files/whole_file.h"
 #include "startup/settings_text.h"
 

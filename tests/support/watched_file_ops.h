@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/whole_file.h"
+#include "platform/files/atomic_write.h"
 
 namespace kol::test {
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/atomic_write.h"
 #include "platform/files/whole_file.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/watched_file_ops.h"
