@@ -1,7 +1,9 @@
 #pragma once
 // The real-window backend: SDL windows for the forms, the event yield that sleeps until the
 // next event, timer deadline or video frame, the questions and the help drawn inside the
-// front window, the music player and the video controls.
+// front window, the music player and the video controls. Its parts by role: sdl_platform.cpp
+// (start, forms, questions, help), sdl_platform_events.cpp (the event yield),
+// sdl_platform_shell.cpp (the player's shell) and sdl_platform_video.cpp (the video controls).
 #include <SDL2/SDL_events.h>
 
 #include <cstdint>
@@ -27,7 +29,7 @@
 namespace kol {
 
 // The media folder of the program as it runs: its own folder, or the installed data folder
-// (platform/data_folder.h).
+// (platform/files/data_folder.h).
 std::filesystem::path programDataFolder();
 
 class SdlPlatform final : public PlatformBase {
@@ -86,8 +88,8 @@ private:
     std::optional<VideoSnapshot> videoOf(Form& form);
     std::optional<std::int64_t> nextVideoFrameDue();
 
-    // The shell around the game (sdl_shell.cpp): the sound keys, the notice, the screenshot,
-    // and the pause while the game is in the background.
+    // The shell around the game (sdl_platform_shell.cpp): the sound keys, the notice, the
+    // screenshot, and the pause while the game is in the background.
     std::int64_t realNowMs();
     // Whether the shell took the key event; the game does not see it then.
     bool takeShellKeyEvent(const SDL_KeyboardEvent& event);
