@@ -1,8 +1,9 @@
-// Esc quits, F2 saves and F3 loads, each after a Yes/No question.
+// The game's keys (kGameKeys): quit, save and load, each after a Yes/No question.
 #include "engine/game.h"
 #include "engine/save_game.h"
 #include "engine/world.h"
 #include "platform/files/user_folders.h"
+#include "platform/key_table.h"
 
 namespace kol {
 
@@ -10,7 +11,7 @@ namespace {
 constexpr const char* kSaveFile = "savedgame.sav";
 }
 
-void Game::HandleKey(int keyCode, int) {
+void Game::HandleKey(int keyCode, int shift) {
     auto ask = [this](const char* question) {
         MsgAnswer answer = MsgAnswer::No;
         WithNameLineHidden([&] { answer = platform.messageBox(question, MsgButtons::YesNo, false); });
@@ -20,11 +21,12 @@ void Game::HandleKey(int keyCode, int) {
         WithNameLineHidden([&] { platform.messageBox(text, MsgButtons::Ok, false); });
     };
 
-    if (keyCode == kKeyEscape) {
+    const std::optional<KeyCommand> command = commandForCode(kGameKeys, keyCode, shift);
+    if (command == KeyCommand::Quit) {
         if (!ask("Haluatko varmasti lopettaa pelaamisen?")) return;
         StopMusic();
         cutScenes.CreditsDemo();
-    } else if (keyCode == kKeyF2) {
+    } else if (command == KeyCommand::Save) {
         if (!ask("Haluatko varmasti tallentaa pelitilanteen?")) return;
         const std::filesystem::path folder = platform.saveFolder();
         if (!folder.empty() && writeFileAtomically(folder / kSaveFile, formatSavedGame(s))) {
@@ -32,7 +34,7 @@ void Game::HandleKey(int keyCode, int) {
         } else {
             tell("Pelitilannetta ei voitu tallentaa: tiedostoon savedgame.sav ei voi kirjoittaa.");
         }
-    } else if (keyCode == kKeyF3) {
+    } else if (command == KeyCommand::Load) {
         if (!ask("Haluatko varmasti ladata pelitilanteen?")) return;
         // The newest save wherever one may be: the game's folder may have become read-only
         // since, so that this run saves elsewhere.

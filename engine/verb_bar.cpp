@@ -3,6 +3,7 @@
 
 #include "engine/game.h"
 #include "engine/verb.h"
+#include "platform/key_table.h"
 
 namespace kol {
 
@@ -37,13 +38,16 @@ void Game::ChooseVerb(int verb) {
 void Game::wireHandlers() {
     form.onMouseDown = [this](int button, int x, int y) { PlayAreaMouseDown(button, x, y); };
     form.onMouseMove = [this](int x, int y) { PlayAreaMouseMove(x, y); };
-    // Space held shows every hotspot and exit of the room; the other keys are commands.
-    form.onKeyDown = [this](int code, int shift) {
-        if (code == kKeySpace) return ShowEverySpot(true);
+    // Its key held shows every hotspot and exit of the room; the other keys are commands.
+    auto showsEverySpot = [](int code, int shift) {
+        return commandForCode(kGameKeys, code, shift) == KeyCommand::ShowEverySpot;
+    };
+    form.onKeyDown = [this, showsEverySpot](int code, int shift) {
+        if (showsEverySpot(code, shift)) return ShowEverySpot(true);
         HandleKey(code, shift);
     };
-    form.onKeyUp = [this](int code, int) {
-        if (code == kKeySpace) ShowEverySpot(false);
+    form.onKeyUp = [this, showsEverySpot](int code, int shift) {
+        if (showsEverySpot(code, shift)) ShowEverySpot(false);
     };
     form.onPointerMove = [this](int, int) {
         NameSpotUnderPointer();

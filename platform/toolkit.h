@@ -26,8 +26,13 @@ constexpr Color kDarkBlue{0, 0, 128};
 // Mouse buttons as the game counts them.
 enum MouseButton : int { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
 
-// Key codes as the game's key handlers receive them (Esc 27, F2 113, F3 114, letters 65..).
-enum KeyCode : int { kKeyReturn = 13, kKeyEscape = 27, kKeySpace = 32, kKeyF2 = 113, kKeyF3 = 114 };
+// Key codes as the game's key handlers receive them (letters 65..); what they do is bound in
+// platform/key_table.h.
+enum KeyCode : int {
+    kKeyReturn = 13, kKeyEscape = 27, kKeySpace = 32, kKeyPageUp = 33, kKeyPageDown = 34, kKeyEnd = 35,
+    kKeyHome = 36, kKeyUp = 38, kKeyDown = 40, kKeyKeypadPlus = 107, kKeyKeypadMinus = 109, kKeyF2 = 113,
+    kKeyF3 = 114, kKeyF11 = 122, kKeyF12 = 123, kKeyPlus = 187, kKeyMinus = 189,
+};
 
 enum class Cursor { Default, UpArrow };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/key_table.h"
 #include "platform/utf8.h"
 
 namespace kol {
@@ -167,8 +168,9 @@ int DialogBox::layOut(int screenWidth, FontSize size, const std::string& text, i
 }
 
 std::optional<MsgAnswer> DialogBox::key(int keyCode) const {
-    if (keyCode == kKeyReturn) return buttons_.front().answer;
-    if (keyCode == kKeyEscape) return buttons_.back().answer;
+    const std::optional<KeyCommand> command = commandForCode(kQuestionKeys, keyCode, 0);
+    if (command == KeyCommand::Accept) return buttons_.front().answer;
+    if (command == KeyCommand::Dismiss) return buttons_.back().answer;
     return std::nullopt;
 }
 

@@ -38,7 +38,7 @@ public:
     const PanelRect& button(int i) const { return buttons_[std::size_t(i)].rect; }
     const std::string& buttonLabel(int i) const { return buttons_[std::size_t(i)].label; }
 
-    // A key by the game's key code; an answer for Return and Esc.
+    // A key by the game's key code; an answer for the question's keys (kQuestionKeys).
     std::optional<MsgAnswer> key(int keyCode) const;
     // A mouse button went down or up at a point of the screen.
     void press(int x, int y);

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/key_table.h"
+
 namespace kol {
 namespace {
 
@@ -18,18 +20,24 @@ int clampTop(int top, int lineCount, int linesPerPage) {
     return std::clamp(top, 0, std::max(lineCount - linesPerPage, 0));
 }
 
+std::optional<KeyCommand> helpCommand(int keyCode) { return commandForCode(kHelpKeys, keyCode, 0); }
+
+int movedTop(KeyCommand command, int top, int lineCount, int linesPerPage) {
+    switch (command) {
+        case KeyCommand::LineUp: return top - 1;
+        case KeyCommand::LineDown: return top + 1;
+        case KeyCommand::PageUp: return top - linesPerPage;
+        case KeyCommand::PageDown: return top + linesPerPage;
+        case KeyCommand::ToTop: return 0;
+        case KeyCommand::ToBottom: return lineCount;
+        default: return top;
+    }
+}
+
 }  // namespace
 
 int scrolledTop(int keyCode, int top, int lineCount, int linesPerPage) {
-    switch (keyCode) {
-        case kKeyUp: top -= 1; break;
-        case kKeyDown: top += 1; break;
-        case kKeyPageUp: top -= linesPerPage; break;
-        case kKeyPageDown: top += linesPerPage; break;
-        case kKeyHome: top = 0; break;
-        case kKeyEnd: top = lineCount; break;
-        default: break;
-    }
+    if (const auto command = helpCommand(keyCode)) top = movedTop(*command, top, lineCount, linesPerPage);
     return clampTop(top, lineCount, linesPerPage);
 }
 
@@ -67,7 +75,7 @@ std::optional<PanelRect> HelpPages::thumb() const {
 }
 
 bool HelpPages::key(int keyCode) {
-    if (keyCode == kKeyEscape) return true;
+    if (helpCommand(keyCode) == KeyCommand::CloseHelp) return true;
     top_ = scrolledTop(keyCode, top_, int(lines_.size()), linesPerPage_);
     return false;
 }

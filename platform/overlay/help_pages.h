@@ -1,8 +1,8 @@
 #pragma once
 // The help drawn inside the game's own screen: a panel captioned "Kolmurska - Apua" with a
 // close box, the help file's lines (headings in colour and underlined) and a scroll bar. It
-// scrolls with the arrow keys, PageUp/PageDown, Home/End and the wheel, and closes with Esc or
-// a click on its close box.
+// scrolls with its keys (kHelpKeys in platform/key_table.h) and the wheel, and closes with its
+// key or a click on its close box.
 #include <optional>
 #include <vector>
 
@@ -11,9 +11,6 @@
 #include "platform/overlay/overlay_panel.h"
 
 namespace kol {
-
-// The game's key codes of the keys that scroll.
-enum HelpKey : int { kKeyPageUp = 33, kKeyPageDown = 34, kKeyEnd = 35, kKeyHome = 36, kKeyUp = 38, kKeyDown = 40 };
 
 constexpr Color kHelpHeadingInk{255, 215, 0};
 constexpr int kHelpWheelLines = 3;

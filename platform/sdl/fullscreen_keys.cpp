@@ -1,30 +1,28 @@
 #include "platform/sdl/fullscreen_keys.h"
 
+#include "platform/sdl/sdl_key_table.h"
+
 namespace kol {
 namespace {
 
 bool isAlt(SDL_Keycode key) { return key == SDLK_LALT || key == SDLK_RALT; }
-bool isEnter(SDL_Keycode key) { return key == SDLK_RETURN || key == SDLK_KP_ENTER; }
 bool pressed(const SDL_KeyboardEvent& key) { return key.type == SDL_KEYDOWN; }
 
 }  // namespace
 
-FullscreenKeys::Outcome FullscreenKeys::answerToggle(const SDL_KeyboardEvent& key) {
-    // A held key repeats its press: one switch per press.
-    return {{}, pressed(key) && !key.repeat};
-}
-
 FullscreenKeys::Outcome FullscreenKeys::take(const SDL_KeyboardEvent& key) {
     const SDL_Keycode sym = key.keysym.sym;
-    if (sym == SDLK_F11) return answerToggle(key);
-    if (isEnter(sym) && pressed(key) && (key.keysym.mod & KMOD_ALT)) {
-        swallowEnterUp_ = true;
+    const KeyBinding* row = shellRowFor(sym, true);
+    if (row && pressed(key) && (key.keysym.mod & KMOD_ALT)) {
+        swallowKeyUp_ = true;
         swallowAltUp_ = swallowAltUp_ || heldAlt_.has_value();
         heldAlt_.reset();
-        return answerToggle(key);
+        // A held key repeats its press: one command per press.
+        if (key.repeat) return {};
+        return {{}, row->command};
     }
-    if (isEnter(sym) && !pressed(key) && swallowEnterUp_) {
-        swallowEnterUp_ = false;
+    if (row && !pressed(key) && swallowKeyUp_) {
+        swallowKeyUp_ = false;
         return {};
     }
     if (isAlt(sym) && pressed(key)) {

@@ -91,11 +91,10 @@ private:
     // The shell around the game (sdl_platform_shell.cpp): the sound keys, the notice, the
     // screenshot, and the pause while the game is in the background.
     std::int64_t realNowMs();
-    // Whether the shell took the key event; the game does not see it then.
-    bool takeShellKeyEvent(const SDL_KeyboardEvent& event);
     // The keys of an event that the shell (sound, screenshot, fullscreen) leaves for the game.
     std::vector<SDL_KeyboardEvent> keysPastShell(const SDL_KeyboardEvent& event);
-    void changeSound(SoundKey key);
+    void runShellCommand(KeyCommand command);
+    void changeSound(KeyCommand command);
     void applySound();
     void showNotice(const std::string& text);
     void expireNotice();

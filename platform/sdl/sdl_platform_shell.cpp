@@ -1,5 +1,5 @@
-// The shell around the game in the real window: the sound keys and their notice, the
-// screenshot key, and the pause while the game is in the background.
+// The shell around the game in the real window: its keys (kShellKeys), the sound's notice,
+// the screenshot, and the pause while the game is in the background.
 #include <SDL2/SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -67,27 +67,28 @@ std::int64_t SdlPlatform::realNowMs() {
     return options_.clock ? options_.clock() : std::int64_t(SDL_GetTicks64());
 }
 
-bool SdlPlatform::takeShellKeyEvent(const SDL_KeyboardEvent& event) {
-    const ShellKeyAnswer answer = takeShellKey(event);
-    if (!answer.command) return answer.taken;
-    switch (*answer.command) {
-        case ShellCommand::ToggleMute: changeSound(SoundKey::ToggleMute); break;
-        case ShellCommand::Louder: changeSound(SoundKey::Louder); break;
-        case ShellCommand::Quieter: changeSound(SoundKey::Quieter); break;
-        case ShellCommand::Screenshot: saveScreenshot(); break;
-    }
-    return true;
-}
-
 std::vector<SDL_KeyboardEvent> SdlPlatform::keysPastShell(const SDL_KeyboardEvent& event) {
-    if (takeShellKeyEvent(event)) return {};
+    const ShellKeyAnswer answer = takeShellKey(event);
+    if (answer.command) runShellCommand(*answer.command);
+    if (answer.taken) return {};
     FullscreenKeys::Outcome keys = fullscreenKeys_.take(event);
-    if (keys.toggleFullscreen) toggleFullscreen();
+    if (keys.command) runShellCommand(*keys.command);
     return keys.forGame;
 }
 
-void SdlPlatform::changeSound(SoundKey key) {
-    const SoundChange change = pressSoundKey(options_.shell, key);
+void SdlPlatform::runShellCommand(KeyCommand command) {
+    switch (command) {
+        case KeyCommand::ToggleMute:
+        case KeyCommand::Louder:
+        case KeyCommand::Quieter: changeSound(command); break;
+        case KeyCommand::ToggleFullscreen: toggleFullscreen(); break;
+        case KeyCommand::Screenshot: saveScreenshot(); break;
+        default: break;
+    }
+}
+
+void SdlPlatform::changeSound(KeyCommand command) {
+    const SoundChange change = pressSoundKey(options_.shell, command);
     options_.shell = change.settings;
     applySound();
     showNotice(change.notice);

@@ -9,12 +9,12 @@ constexpr int kMixerMaximum = 128;
 
 }  // namespace
 
-SoundChange pressSoundKey(ShellSettings settings, SoundKey key) {
-    if (key == SoundKey::ToggleMute) {
+SoundChange pressSoundKey(ShellSettings settings, KeyCommand command) {
+    if (command == KeyCommand::ToggleMute) {
         settings.muted = !settings.muted;
         return {settings, settings.muted ? "Äänet pois" : "Äänet päällä"};
     }
-    const int step = key == SoundKey::Louder ? kVolumeStep : -kVolumeStep;
+    const int step = command == KeyCommand::Louder ? kVolumeStep : -kVolumeStep;
     settings.volume = std::clamp(settings.volume + step, 0, 100);
     settings.muted = false;
     return {settings, "Äänenvoimakkuus " + std::to_string(settings.volume) + " %"};

@@ -3,11 +3,10 @@
 // unmutes, + and - change the volume in steps of 10 (and bring the sound back if it was off).
 #include <string>
 
+#include "platform/key_table.h"
 #include "platform/shell/shell_settings.h"
 
 namespace kol {
-
-enum class SoundKey { ToggleMute, Louder, Quieter };
 
 constexpr int kVolumeStep = 10;
 
@@ -15,7 +14,8 @@ struct SoundChange {
     ShellSettings settings;
     std::string notice;  // "Äänet pois", "Äänet päällä", "Äänenvoimakkuus 70 %"
 };
-SoundChange pressSoundKey(ShellSettings settings, SoundKey key);
+// For ToggleMute, Louder or Quieter.
+SoundChange pressSoundKey(ShellSettings settings, KeyCommand command);
 
 // The mixer's master volume, 0 … 128, for the settings.
 int mixerVolume(const ShellSettings& settings);

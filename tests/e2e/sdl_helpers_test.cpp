@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/sdl/key_codes.h"
+#include "platform/sdl/sdl_key_table.h"
 #include "platform/sdl/logical_dpi.h"
 
 namespace kol {
@@ -24,6 +25,14 @@ TEST(SdlKeys, SdlKeysBecomeTheGamesCodes) {
         {SDLK_UNKNOWN, 255}, {SDLK_AUDIOPLAY, 255}, {SDLK_F13, 255}, {SDLK_KP_LEFTPAREN, 255},
     };
     for (const auto& c : cases) EXPECT_EQ(gameKeyCode(c.key), c.code) << SDL_GetKeyName(c.key);
+}
+
+// Each key of the tables reaches the game's handlers with the code the tables give it.
+TEST(SdlKeys, TheTablesKeysGiveTheirGameCodes) {
+    for (int i = 0; i < int(Key::Count); ++i) {
+        const Key key = Key(i);
+        EXPECT_EQ(gameKeyCode(sdlKeycodeOf(key)), gameCodeOf(key)) << SDL_GetKeyName(sdlKeycodeOf(key));
+    }
 }
 
 TEST(SdlKeys, ModifiersBecomeShiftCtrlAltBits) {

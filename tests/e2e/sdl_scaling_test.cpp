@@ -282,8 +282,9 @@ TEST(SdlScalingSettings, LinearFilteringBlendsNeighboursWhereNearestKeepsTheForm
     }
 }
 
-// The window's own keys, as the game's key stream sees them: "v" a press, "^" a release.
-TEST(FullscreenKeys, AltEnterAndF11AreTakenAndEveryOtherKeyPassesInOrder) {
+// The window's keys held with Alt, as the game's key stream sees them: "v" a press, "^" a
+// release. F11 is the shell's before these (ShellKeys).
+TEST(FullscreenKeys, AltEnterIsTakenAndEveryOtherKeyPassesInOrder) {
     struct Press {
         bool down;
         SDL_Keycode sym;
@@ -296,9 +297,11 @@ TEST(FullscreenKeys, AltEnterAndF11AreTakenAndEveryOtherKeyPassesInOrder) {
         std::vector<std::string> forGame;
         int toggles;
     } cases[] = {
-        {"F11", {{true, SDLK_F11}, {false, SDLK_F11}}, {}, 1},
-        {"F11 held repeats", {{true, SDLK_F11}, {true, SDLK_F11, KMOD_NONE, true}, {false, SDLK_F11}}, {}, 1},
         {"Alt+Enter", {{true, SDLK_LALT, KMOD_LALT}, {true, SDLK_RETURN, KMOD_LALT}, {false, SDLK_RETURN, KMOD_LALT}, {false, SDLK_LALT}}, {}, 1},
+        {"Alt+Enter held repeats",
+         {{true, SDLK_LALT, KMOD_LALT}, {true, SDLK_RETURN, KMOD_LALT}, {true, SDLK_RETURN, KMOD_LALT, true},
+          {false, SDLK_RETURN, KMOD_LALT}, {false, SDLK_LALT}},
+         {}, 1},
         {"AltGr+keypad Enter", {{true, SDLK_RALT, KMOD_RALT}, {true, SDLK_KP_ENTER, KMOD_RALT}, {false, SDLK_KP_ENTER}, {false, SDLK_RALT}}, {}, 1},
         {"Alt+Enter twice while Alt is held",
          {{true, SDLK_LALT, KMOD_LALT}, {true, SDLK_RETURN, KMOD_LALT}, {false, SDLK_RETURN, KMOD_LALT},
@@ -321,7 +324,7 @@ TEST(FullscreenKeys, AltEnterAndF11AreTakenAndEveryOtherKeyPassesInOrder) {
             event.keysym.sym = p.sym;
             event.keysym.mod = p.mod;
             const FullscreenKeys::Outcome outcome = keys.take(event);
-            toggles += outcome.toggleFullscreen;
+            toggles += outcome.command == KeyCommand::ToggleFullscreen;
             for (const SDL_KeyboardEvent& k : outcome.forGame)
                 forGame.push_back((k.type == SDL_KEYDOWN ? "v" : "^") + std::to_string(k.keysym.sym));
         }

@@ -35,25 +35,33 @@ struct KeyCase {
     const char* what;
     SDL_KeyboardEvent key;
     bool taken;
-    std::optional<ShellCommand> command;
+    std::optional<KeyCommand> command;
 };
 
-TEST(ShellKeys, TakesTheSoundAndScreenshotKeysOnly) {
+TEST(ShellKeys, TakesTheSoundScreenshotAndF11KeysOnly) {
     const std::vector<KeyCase> cases = {
-        {"M", keyEvent(SDL_KEYDOWN, SDLK_m), true, ShellCommand::ToggleMute},
-        {"M with Shift", keyEvent(SDL_KEYDOWN, SDLK_m, KMOD_LSHIFT), true, ShellCommand::ToggleMute},
+        {"M", keyEvent(SDL_KEYDOWN, SDLK_m), true, KeyCommand::ToggleMute},
+        {"M with Shift", keyEvent(SDL_KEYDOWN, SDLK_m, KMOD_LSHIFT), true, KeyCommand::ToggleMute},
         {"M released", keyEvent(SDL_KEYUP, SDLK_m), true, std::nullopt},
         {"M held", keyEvent(SDL_KEYDOWN, SDLK_m, KMOD_NONE, 1), true, std::nullopt},
         {"Ctrl+M", keyEvent(SDL_KEYDOWN, SDLK_m, KMOD_LCTRL), false, std::nullopt},
         {"Alt+M", keyEvent(SDL_KEYDOWN, SDLK_m, KMOD_RALT), false, std::nullopt},
-        {"+", keyEvent(SDL_KEYDOWN, SDLK_PLUS), true, ShellCommand::Louder},
-        {"Shift+=", keyEvent(SDL_KEYDOWN, SDLK_EQUALS, KMOD_LSHIFT), true, ShellCommand::Louder},
-        {"keypad +", keyEvent(SDL_KEYDOWN, SDLK_KP_PLUS), true, ShellCommand::Louder},
-        {"+ held", keyEvent(SDL_KEYDOWN, SDLK_PLUS, KMOD_NONE, 1), true, ShellCommand::Louder},
-        {"-", keyEvent(SDL_KEYDOWN, SDLK_MINUS), true, ShellCommand::Quieter},
-        {"keypad -", keyEvent(SDL_KEYDOWN, SDLK_KP_MINUS), true, ShellCommand::Quieter},
-        {"F12", keyEvent(SDL_KEYDOWN, SDLK_F12), true, ShellCommand::Screenshot},
+        {"+", keyEvent(SDL_KEYDOWN, SDLK_PLUS), true, KeyCommand::Louder},
+        {"Shift+=", keyEvent(SDL_KEYDOWN, SDLK_EQUALS, KMOD_LSHIFT), true, KeyCommand::Louder},
+        {"keypad +", keyEvent(SDL_KEYDOWN, SDLK_KP_PLUS), true, KeyCommand::Louder},
+        {"+ held", keyEvent(SDL_KEYDOWN, SDLK_PLUS, KMOD_NONE, 1), true, KeyCommand::Louder},
+        {"-", keyEvent(SDL_KEYDOWN, SDLK_MINUS), true, KeyCommand::Quieter},
+        {"keypad -", keyEvent(SDL_KEYDOWN, SDLK_KP_MINUS), true, KeyCommand::Quieter},
+        {"F12", keyEvent(SDL_KEYDOWN, SDLK_F12), true, KeyCommand::Screenshot},
         {"F12 held", keyEvent(SDL_KEYDOWN, SDLK_F12, KMOD_NONE, 1), true, std::nullopt},
+        {"F11", keyEvent(SDL_KEYDOWN, SDLK_F11), true, KeyCommand::ToggleFullscreen},
+        {"Ctrl+F11", keyEvent(SDL_KEYDOWN, SDLK_F11, KMOD_LCTRL), true, KeyCommand::ToggleFullscreen},
+        {"F11 held", keyEvent(SDL_KEYDOWN, SDLK_F11, KMOD_NONE, 1), true, std::nullopt},
+        {"F11 released", keyEvent(SDL_KEYUP, SDLK_F11), true, std::nullopt},
+        // Alt+Enter waits for the keys held with Alt (FullscreenKeys).
+        {"Alt+Enter", keyEvent(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT), false, std::nullopt},
+        {"Enter", keyEvent(SDL_KEYDOWN, SDLK_RETURN), false, std::nullopt},
+        {"keypad =", keyEvent(SDL_KEYDOWN, SDLK_KP_EQUALS), false, std::nullopt},
         {"Esc", keyEvent(SDL_KEYDOWN, SDLK_ESCAPE), false, std::nullopt},
         {"F2", keyEvent(SDL_KEYDOWN, SDLK_F2), false, std::nullopt},
         {"space", keyEvent(SDL_KEYDOWN, SDLK_SPACE), false, std::nullopt},

@@ -1,13 +1,16 @@
 // The keys of play as the game's help file, `--help` and the README name them: each names
-// every key the game answers, and the help and the README's table no key it does not.
+// every listed key of the shell's and the game's tables, and the help and the README's table
+// no key the tables lack.
 #include <gtest/gtest.h>
 
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 
-#include "platform/overlay/help_file.h"
 #include "platform/files/whole_file.h"
+#include "platform/key_table.h"
+#include "platform/overlay/help_file.h"
 #include "startup/command_line.h"
 #include "tools/mediagen/help_text.h"
 
@@ -16,25 +19,14 @@ namespace {
 
 using Words = std::set<std::string>;
 
-// Each key in the words each text uses for it.
-struct KeyName {
-    const char* help;
-    const char* commandLine;
-    const char* readme;
-};
-
-constexpr KeyName kKeys[] = {
-    {"Välilyönti", "Välilyönti", "Space"},  // held: every hotspot and exit outlined and named
-    {"M", "M", "M"},                        // mute and unmute
-    {"+", "+", "+"},                        // louder
-    {"-", "-", "-"},                        // quieter
-    {"F11", "F11", "F11"},                  // fullscreen
-    {"Alt+Enter", "Alt+Enter", "Alt+Enter"},
-    {"F12", "F12", "F12"},  // screenshot
-    {"F2", "F2", "F2"},     // save
-    {"F3", "F3", "F3"},     // load
-    {"Esc", "Esc", "Esc"},  // quit
-};
+// The listed rows' keys of the tables in the language of a text.
+Words tableKeys(KeyLanguage language) {
+    Words keys;
+    for (const auto& table : {std::span<const KeyBinding>(kShellKeys), std::span<const KeyBinding>(kGameKeys)})
+        for (const KeyBinding& row : table)
+            if (row.listed) keys.insert(keyName(row, language));
+    return keys;
+}
 
 // The words that join keys in a list of them.
 const Words kJoiners = {"ja", "tai", "and", "or", "held"};
@@ -90,19 +82,16 @@ TEST(KeyNames, HelpCommandLineAndReadmeNameEveryKey) {
     const struct {
         const char* text;
         Words words;
-        const char* KeyName::*spelling;
+        KeyLanguage language;
         bool onlyKeys;  // the words are a list of keys, nothing else
     } texts[] = {
-        {"the help file", helpKeys(), &KeyName::help, true},
-        {"--help", commandLineKeys(), &KeyName::commandLine, false},
-        {"the README", readmeKeys(), &KeyName::readme, true},
+        {"the help file", helpKeys(), KeyLanguage::Finnish, true},
+        {"--help", commandLineKeys(), KeyLanguage::Finnish, false},
+        {"the README", readmeKeys(), KeyLanguage::English, true},
     };
     for (const auto& t : texts) {
-        Words named;
-        for (const KeyName& key : kKeys) {
-            named.insert(key.*t.spelling);
-            EXPECT_TRUE(t.words.contains(key.*t.spelling)) << t.text << " does not name " << key.*t.spelling;
-        }
+        const Words named = tableKeys(t.language);
+        for (const std::string& key : named) EXPECT_TRUE(t.words.contains(key)) << t.text << " does not name " << key;
         if (!t.onlyKeys) continue;
         for (const std::string& word : t.words)
             EXPECT_TRUE(named.contains(word) || kJoiners.contains(word))

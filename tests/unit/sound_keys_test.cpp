@@ -12,7 +12,7 @@ namespace {
 struct KeyCase {
     bool muted;
     int volume;
-    SoundKey key;
+    KeyCommand key;
     bool mutedAfter;
     int volumeAfter;
     std::string notice;
@@ -20,16 +20,16 @@ struct KeyCase {
 
 TEST(SoundKeys, ChangeTheSettingsAndSaySo) {
     const std::vector<KeyCase> cases = {
-        {false, 100, SoundKey::ToggleMute, true, 100, "Äänet pois"},
-        {true, 100, SoundKey::ToggleMute, false, 100, "Äänet päällä"},
-        {false, 70, SoundKey::Quieter, false, 60, "Äänenvoimakkuus 60 %"},
-        {false, 70, SoundKey::Louder, false, 80, "Äänenvoimakkuus 80 %"},
-        {false, 100, SoundKey::Louder, false, 100, "Äänenvoimakkuus 100 %"},
-        {false, 0, SoundKey::Quieter, false, 0, "Äänenvoimakkuus 0 %"},
-        {false, 35, SoundKey::Louder, false, 45, "Äänenvoimakkuus 45 %"},
-        {false, 5, SoundKey::Quieter, false, 0, "Äänenvoimakkuus 0 %"},
-        {true, 50, SoundKey::Louder, false, 60, "Äänenvoimakkuus 60 %"},
-        {true, 50, SoundKey::Quieter, false, 40, "Äänenvoimakkuus 40 %"},
+        {false, 100, KeyCommand::ToggleMute, true, 100, "Äänet pois"},
+        {true, 100, KeyCommand::ToggleMute, false, 100, "Äänet päällä"},
+        {false, 70, KeyCommand::Quieter, false, 60, "Äänenvoimakkuus 60 %"},
+        {false, 70, KeyCommand::Louder, false, 80, "Äänenvoimakkuus 80 %"},
+        {false, 100, KeyCommand::Louder, false, 100, "Äänenvoimakkuus 100 %"},
+        {false, 0, KeyCommand::Quieter, false, 0, "Äänenvoimakkuus 0 %"},
+        {false, 35, KeyCommand::Louder, false, 45, "Äänenvoimakkuus 45 %"},
+        {false, 5, KeyCommand::Quieter, false, 0, "Äänenvoimakkuus 0 %"},
+        {true, 50, KeyCommand::Louder, false, 60, "Äänenvoimakkuus 60 %"},
+        {true, 50, KeyCommand::Quieter, false, 40, "Äänenvoimakkuus 40 %"},
     };
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.notice);
