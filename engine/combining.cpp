@@ -56,25 +56,12 @@ void Game::CombineItems() {
     } while (s.SecondPickDone != 1);
 
     if (const ItemPair* pair = findPair(world_.pairs, first, second)) {
-        if (pair->effect == PairEffect::Refuse) {
+        if (pair->refuses) {
             RefuseAtRandom();
         } else {
             SetStatus(std::string(pair->line));
         }
-        switch (pair->effect) {
-            case PairEffect::Chew:
-                s.HasMuotti = 1;
-                s.HasPurkka = 0;
-                break;
-            case PairEffect::Photo:
-                s.HasOikeaPassi = 1;
-                s.HasVaaraPassi = 0;
-                s.HasValokuva = 0;
-                break;
-            case PairEffect::Taste: s.TastedDecaf = 1; break;
-            case PairEffect::None:
-            case PairEffect::Refuse: break;
-        }
+        if (pair->effect != nullptr) pair->effect(s);
     }
     ClearClick();
     s.InventoryOpen = 0;
@@ -82,9 +69,8 @@ void Game::CombineItems() {
 }
 
 void Game::RefuseAtRandom() {
-    static constexpr std::string_view kLines[] = {"Ei tartte.", "Joo ja mä oon englannin kuningatar!",
-                                                  "Onks järkee vai ei?", "Enpä käytä."};
-    SetStatus(std::string(kLines[random.pick(4) - 1]));
+    const auto& lines = world_.refusals;
+    SetStatus(std::string(lines[std::size_t(random.pick(int(lines.size())) - 1)]));
 }
 
 }  // namespace kol

@@ -8,14 +8,14 @@
 
 namespace kol {
 
-// What a pair does besides its comment.
-enum class PairEffect {
-    None,
-    Chew,    // the gum becomes the mould
-    Photo,   // the photo goes into the pass: the wrong pass becomes the right one
-    Taste,   // the decaf has been tasted
-    Refuse,  // no comment of its own: the random refusal instead
-};
+struct GameState;
+
+// What a pair does to the state besides its comment; the world defines each one.
+using PairEffect = void (*)(GameState&);
+
+// Marks a pair without a comment of its own: the hero refuses with one of the world's lines.
+struct Refusal {};
+inline constexpr Refusal kRefuse{};
 
 // One side of a pair: one thing, or either of two.
 struct PairSide {
@@ -30,10 +30,15 @@ struct PairSide {
 };
 
 struct ItemPair {
+    constexpr ItemPair(PairSide one, PairSide other, std::string_view said, PairEffect does = nullptr)
+        : first(one), second(other), line(said), effect(does) {}
+    constexpr ItemPair(PairSide one, PairSide other, Refusal) : first(one), second(other), refuses(true) {}
+
     PairSide first;
     PairSide second;
     std::string_view line;
-    PairEffect effect = PairEffect::None;
+    PairEffect effect = nullptr;  // nullptr: the comment only
+    bool refuses = false;
 };
 
 }  // namespace kol

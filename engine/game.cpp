@@ -116,12 +116,8 @@ void Game::NewGame() {
     StartMusic();
     s.GameRunning = 1;
     s.HeroFacing = 2;
-    s.CameraWatching = 1;
-    s.NerdAwake = 1;
-    s.TalkedToGrandma = 0;
     s.DayTime = 1;
-    s.HasPurkka = 1;
-    s.KiviOnFloor = 1;
+    s.story = world_.newGameStory;
     RunRooms(world_.firstRoom);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Every variable of the game state, with its new-game value. The game window owns one
-// GameState for the whole run; rooms, handlers and tests read and write it directly.
+// Every variable of the game's mechanism, and a place for the world's own state. The game window
+// owns one GameState for the whole run; rooms, handlers and tests read and write it directly.
+#include <any>
 #include <array>
 #include <string>
 
@@ -52,18 +53,6 @@ struct GameState {
     int SecondPickDone = 0;
     int PickUpTick = 0;
 
-    // Ownership flags
-    int HasKolikko = 0;
-    int HasPurkka = 0;
-    int HasMuotti = 0;
-    int HasHampaat = 0;
-    int HasVaaraPassi = 0;
-    int HasOikeaPassi = 0;
-    int HasValokuva = 0;
-    int HasCd = 0;
-    int HasKivi = 0;
-    int HasKahvi = 0;
-
     // Floor objects and sprite slots, index 1..5 and 1..4 (index 0 unused)
     std::array<int, 6> ObjectVisible{};
     std::array<int, 6> ObjectX{};
@@ -83,14 +72,9 @@ struct GameState {
     int ObjectTargetX = 0;
     int ObjectTargetY = 0;
 
-    // Story flags
-    int TalkedToGrandma = 0;
-    int SentToLibrary = 0;
-    int TastedDecaf = 0;
-    int HeardPlayback = 0;
-    int CameraWatching = 0;
-    int KiviOnFloor = 0;
-    int NerdAwake = 0;
+    // The world's own part: what the hero carries and the story's flags (world/story.h). The
+    // engine copies it with the state, starts it anew and saves it, but never reads it.
+    std::any story;
 
     // The saved game's two reserved fields, written back as read.
     int ReservedA = 0;
@@ -101,5 +85,8 @@ struct GameState {
         Sprite3VisibleAssigned = true;
     }
 };
+
+// One value of the world's part of the state, as the saved game reaches it.
+using StoryValue = int& (*)(GameState&);
 
 }  // namespace kol

@@ -2,7 +2,9 @@
 
 namespace kol {
 
-bool ownsItem(const GameState& s, const ItemRow& row) { return row.owned == nullptr || s.*row.owned == 1; }
+bool ownsItem(const GameState& s, const ItemRow& row) {
+    return row.owned == nullptr || row.owned(const_cast<GameState&>(s)) == 1;
+}
 
 const ItemRow* itemAt(const GameState& s, std::span<const ItemRow> items, int x, int y) {
     const ItemRow* hit = nullptr;

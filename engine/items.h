@@ -13,7 +13,7 @@ struct ItemRow {
     ItemKey key;
     std::string_view name;  // under the pointer in the open panel
     std::string_view look;  // what KATSO on it in the panel says
-    int GameState::*owned;  // nullptr: the hero himself, always present
+    StoryValue owned;  // its ownership flag; nullptr: the hero himself, always present
     std::string_view icon;
     std::string_view mask;
     int iconX, iconY;

@@ -29,7 +29,7 @@ void Game::HandleKey(int keyCode, int shift) {
     } else if (command == KeyCommand::Save) {
         if (!ask("Haluatko varmasti tallentaa pelitilanteen?")) return;
         const std::filesystem::path folder = platform.saveFolder();
-        if (!folder.empty() && writeFileAtomically(folder / kSaveFile, formatSavedGame(s))) {
+        if (!folder.empty() && writeFileAtomically(folder / kSaveFile, formatSavedGame(s, world_))) {
             tell("Pelitilanne tallennettu.");
         } else {
             tell("Pelitilannetta ei voitu tallentaa: tiedostoon savedgame.sav ei voi kirjoittaa.");
@@ -45,7 +45,7 @@ void Game::HandleKey(int keyCode, int shift) {
             tell(std::string("Ei voi avata tiedostoa savedgame.sav") + "\n\r" + "Koska peliä ei ole tallennettu.");
             return;
         }
-        applySavedValues(s, *values);
+        applySavedValues(s, *values, world_);
         EndAbandonedScripts();
         tell("Pelitilanne ladattu.");
         if (s.CurrentRoom != world_.roomWithoutBar) ShowBar(true);

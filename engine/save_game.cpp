@@ -1,21 +1,37 @@
 #include "engine/save_game.h"
 
 #include <charconv>
+#include <stdexcept>
+
+#include "engine/world.h"
 
 namespace kol {
 
 namespace {
 
+constexpr int kMechanismValues = 13;  // the room, the day, the hero, the figures, the floor objects
+constexpr int kReservedA = 20, kReservedB = 29;
+
 // Pointers to the saved fields in file order; sprite slot 3's visibility is value 5.
-std::array<int*, kSavedValues> savedFields(GameState& s) {
-    return {&s.CurrentRoom,       &s.DayTime,         &s.HeroX,           &s.HeroY,
-            &s.SpriteVisible[1],  &s.SpriteVisible[2], &s.SpriteVisible[3], &s.SpriteVisible[4],
-            &s.ObjectVisible[1],  &s.ObjectVisible[2], &s.ObjectVisible[3], &s.ObjectVisible[4],
-            &s.ObjectVisible[5],  &s.SentToLibrary,   &s.HasVaaraPassi,   &s.HasOikeaPassi,
-            &s.HasKolikko,        &s.HasPurkka,       &s.HasMuotti,       &s.HasHampaat,
-            &s.ReservedA,         &s.HasValokuva,     &s.HeardPlayback,   &s.HasCd,
-            &s.KiviOnFloor,       &s.CameraWatching,  &s.HasKivi,         &s.HasKahvi,
-            &s.NerdAwake,         &s.ReservedB,       &s.TastedDecaf,     &s.TalkedToGrandma};
+std::array<int*, kSavedValues> savedFields(GameState& s, const World& world) {
+    if (world.savedStory.size() != std::size_t(kSavedStoryValues)) {
+        throw std::logic_error("the world's save order does not fill the saved game");
+    }
+    std::array<int*, kSavedValues> fields = {
+        &s.CurrentRoom,      &s.DayTime,          &s.HeroX,            &s.HeroY,            &s.SpriteVisible[1],
+        &s.SpriteVisible[2], &s.SpriteVisible[3], &s.SpriteVisible[4], &s.ObjectVisible[1], &s.ObjectVisible[2],
+        &s.ObjectVisible[3], &s.ObjectVisible[4], &s.ObjectVisible[5]};
+    auto story = world.savedStory.begin();
+    for (int i = kMechanismValues; i < kSavedValues; ++i) {
+        if (i == kReservedA) {
+            fields[i] = &s.ReservedA;
+        } else if (i == kReservedB) {
+            fields[i] = &s.ReservedB;
+        } else {
+            fields[i] = &(*story++)(s);
+        }
+    }
+    return fields;
 }
 
 constexpr int kSprite3Index = 6;  // index of sprite slot 3's value
@@ -38,7 +54,7 @@ void skipLineEnd(std::string_view text, std::size_t& pos) {
 // area above the bar, the two reserved fields as they were read, and flags 0 or 1 elsewhere.
 bool withinGameRanges(const SavedValues& values, int roomCount) {
     constexpr int kPlayWidth = 800, kPlayHeight = 500;
-    constexpr int kRoom = 0, kHeroX = 2, kHeroY = 3, kReservedA = 20, kReservedB = 29;
+    constexpr int kRoom = 0, kHeroX = 2, kHeroY = 3;
     for (int i = 0; i < kSavedValues; ++i) {
         const int v = values[i];
         bool ok = v == 0 || v == 1;
@@ -53,21 +69,21 @@ bool withinGameRanges(const SavedValues& values, int roomCount) {
 
 }  // namespace
 
-SavedValues collectSavedValues(const GameState& s) {
+SavedValues collectSavedValues(const GameState& s, const World& world) {
     SavedValues values{};
-    auto fields = savedFields(const_cast<GameState&>(s));
+    auto fields = savedFields(const_cast<GameState&>(s), world);
     for (int i = 0; i < kSavedValues; ++i) values[i] = *fields[i];
     return values;
 }
 
-void applySavedValues(GameState& s, const SavedValues& values) {
-    auto fields = savedFields(s);
+void applySavedValues(GameState& s, const SavedValues& values, const World& world) {
+    auto fields = savedFields(s, world);
     for (int i = 0; i < kSavedValues; ++i) *fields[i] = values[i];
     s.Sprite3VisibleAssigned = true;
 }
 
-std::string formatSavedGame(const GameState& s) {
-    SavedValues values = collectSavedValues(s);
+std::string formatSavedGame(const GameState& s, const World& world) {
+    SavedValues values = collectSavedValues(s, world);
     std::string out;
     for (int i = 0; i < kSavedValues; ++i) {
         bool emptyLine = i == kSprite3Index && !s.Sprite3VisibleAssigned;

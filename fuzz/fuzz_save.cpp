@@ -20,6 +20,7 @@
 #include "engine/world.h"
 #include "platform/headless/headless_platform.h"
 #include "tests/support/temp_folder.h"
+#include "world/world.h"
 
 namespace kol::fuzz_save {
 
@@ -37,6 +38,12 @@ public:
 // The rooms a saved game may name; none of them is ever run.
 constexpr int kRooms = 11;
 
+World withRooms(std::span<const RoomProc> rooms) {
+    World world = gameWorld();
+    world.rooms = rooms;
+    return world;
+}
+
 // A game window that never runs a room: the key handler is called straight from here.
 struct LoadRig {
     test::TempFolder folder;
@@ -44,8 +51,8 @@ struct LoadRig {
     SequenceRandom random{{0.0}};
     NoCutScenes cutScenes;
     std::array<RoomProc, kRooms> rooms{};
-    // Room 0, the map, has no bar; loading needs no items.
-    World world{.rooms = rooms, .firstRoom = 1, .roomWithoutBar = 0, .items = {}, .pairs = {}};
+    // The world's story and save order; room 0, the map, has no bar.
+    World world = withRooms(rooms);
     Game game{platform, world, cutScenes, random};
     int inputs = 0;
 };
@@ -154,7 +161,7 @@ GameState gameInProgress() {
     GameState s;
     SavedValues values{};
     for (int i = 0; i < kSavedValues; ++i) values[std::size_t(i)] = 1000 + i;
-    applySavedValues(s, values);
+    applySavedValues(s, values, gameWorld());
     s.Sprite3VisibleAssigned = false;
     s.GameRunning = 1;
     return s;
@@ -164,14 +171,14 @@ const std::string kRejected = std::string("Ei voi avata tiedostoa savedgame.sav"
 
 void checkRoundTrip(const SavedValues& values) {
     GameState loaded;
-    applySavedValues(loaded, values);
-    const std::string saved = formatSavedGame(loaded);
+    applySavedValues(loaded, values, gameWorld());
+    const std::string saved = formatSavedGame(loaded, gameWorld());
     const std::optional<SavedValues> again = parseSavedGame(saved, kRooms);
     check(again && *again == values, "a saved game does not read back to its values");
     check(rules::read(saved) == values, "a saved game breaks the file's rules");
     GameState reloaded;
-    applySavedValues(reloaded, *again);
-    check(formatSavedGame(reloaded) == saved, "saving the read values again gives other bytes");
+    applySavedValues(reloaded, *again, gameWorld());
+    check(formatSavedGame(reloaded, gameWorld()) == saved, "saving the read values again gives other bytes");
 }
 
 int loadOnce(const std::uint8_t* data, std::size_t size) {
@@ -186,7 +193,7 @@ int loadOnce(const std::uint8_t* data, std::size_t size) {
     Game& g = r.game;
     g.s = gameInProgress();
     g.ShowBar(false);
-    const std::string before = formatSavedGame(g.s);
+    const std::string before = formatSavedGame(g.s, gameWorld());
     r.platform.queueAnswer(MsgAnswer::Yes);
     std::optional<int> entered;
     try {
@@ -198,12 +205,12 @@ int loadOnce(const std::uint8_t* data, std::size_t size) {
 
     if (!expected) {
         check(notice == kRejected, "a rejected file gives the notice \"" + notice + "\"");
-        check(formatSavedGame(g.s) == before && !g.s.Sprite3VisibleAssigned, "a rejected file changed the game");
+        check(formatSavedGame(g.s, gameWorld()) == before && !g.s.Sprite3VisibleAssigned, "a rejected file changed the game");
         check(!g.verbBar.visible() && !entered, "a rejected file showed the bar or entered a room");
         return 0;
     }
     check(notice == "Pelitilanne ladattu.", "an accepted file gives the notice \"" + notice + "\"");
-    check(collectSavedValues(g.s) == *expected, "the game does not hold the file's values");
+    check(collectSavedValues(g.s, gameWorld()) == *expected, "the game does not hold the file's values");
     const int room = (*expected)[0];
     check(entered == (room >= 0 && room < kRooms ? std::optional<int>(room) : std::nullopt), "the wrong room entered");
     check(g.verbBar.visible() == (room > 0), "the bar's visibility does not follow the room");

@@ -3,6 +3,7 @@
 #include "engine/room_kit.h"
 #include "world/layout/arkisto.h"
 #include "world/rooms.h"
+#include "world/story.h"
 
 namespace kol {
 
@@ -18,8 +19,8 @@ void SwapCoffee(Game& g) {
     g.TakeWalk();
     s.Walking = 0;
     s.PickUpPending = 0;
-    s.HasKahvi = 0;
-    s.NerdAwake = 0;
+    storyOf(s).HasKahvi = 0;
+    storyOf(s).NerdAwake = 0;
     g.SetSpriteVisible(1, 0);
     g.SetSpriteVisible(2, 1);
     AnswerAndForgetClick(g, "Kas näin!");
@@ -27,8 +28,8 @@ void SwapCoffee(Game& g) {
 
 void TakeCup(Game& g) {
     GameState& s = g.s;
-    if (s.TastedDecaf == 0) AnswerAndForgetClick(g, "Siihen tarvittais kyllä kofeiinitonta kahvia...");
-    if (s.TastedDecaf == 1) SwapCoffee(g);
+    if (storyOf(s).TastedDecaf == 0) AnswerAndForgetClick(g, "Siihen tarvittais kyllä kofeiinitonta kahvia...");
+    if (storyOf(s).TastedDecaf == 1) SwapCoffee(g);
 }
 
 void UseOnCup(Game& g) {
@@ -39,7 +40,7 @@ void UseOnCup(Game& g) {
 }
 
 void LookAtNerd(Game& g) {
-    const bool awake = g.s.NerdAwake == 1;
+    const bool awake = storyOf(g.s).NerdAwake == 1;
     LookAt(g, awake ? "Siinä on nörtti joka vartioi arkistoa." : "Siinä on nörtti joka nukkuu sikeästi.");
 }
 
@@ -71,10 +72,10 @@ void AnswerClickedHotspot(Game& g) {
 void TryTheArchiveDoor(Game& g) {
     GameState& s = g.s;
     g.ClearClick();
-    if (s.NerdAwake == 1) g.SetStatus("En mä voi mennä sinne niin kauan ku toi nörtti on tossa");
-    if (s.NerdAwake == 0) {
+    if (storyOf(s).NerdAwake == 1) g.SetStatus("En mä voi mennä sinne niin kauan ku toi nörtti on tossa");
+    if (storyOf(s).NerdAwake == 0) {
         g.cutScenes.HaeCd();
-        s.HasCd = 1;
+        storyOf(s).HasCd = 1;
         s.DayTime = 0;
         g.SetStatus("Kas näin. Nyt mulla on KÅRNin cd!");
     }
@@ -94,14 +95,14 @@ void PlaceNerd(Game& g) {
     g.SetSprite(1,
                 {"animation\\mnerd1.bmp", "animation\\mnerd2.bmp", "animation\\mnerd3.bmp", "animation\\mnerd4.bmp"},
                 {"animation\\nerd1.bmp", "animation\\nerd2.bmp", "animation\\nerd3.bmp", "animation\\nerd4.bmp"});
-    if (s.NerdAwake == 1) g.SetSpriteVisible(1, 1);
+    if (storyOf(s).NerdAwake == 1) g.SetSpriteVisible(1, 1);
     s.SpriteX[1] = kNerdSprite.x;
     s.SpriteY[1] = kNerdSprite.y;
     g.SetSprite(2,
                 {"animation\\msnerd1.bmp", "animation\\msnerd2.bmp", "animation\\msnerd3.bmp",
                  "animation\\msnerd4.bmp"},
                 {"animation\\snerd1.bmp", "animation\\snerd2.bmp", "animation\\snerd3.bmp", "animation\\snerd4.bmp"});
-    if (s.NerdAwake == 0) g.SetSpriteVisible(2, 1);
+    if (storyOf(s).NerdAwake == 0) g.SetSpriteVisible(2, 1);
     s.SpriteX[2] = kNerdSprite.x;
     s.SpriteY[2] = kNerdSprite.y;
 }

@@ -2,6 +2,7 @@
 #include "engine/room_kit.h"
 #include "world/layout/bs_entertance.h"
 #include "world/rooms.h"
+#include "world/story.h"
 
 namespace kol {
 
@@ -36,7 +37,7 @@ void UseOnMachine(Game& g) {
     g.RefuseAtRandom();
     if (ItemWasChosen(g)) {
         AnswerItem(g, kMachineItems);
-        if (g.s.SelectedItem == "kolikko") g.s.HasKolikko = 0;
+        if (g.s.SelectedItem == "kolikko") storyOf(g.s).HasKolikko = 0;
     }
     g.StartFlash();
     g.RefreshScreen();
@@ -61,16 +62,16 @@ void EndExchangeLine(Game& g) {
 
 void ShowPass(Game& g) {
     GameState& s = g.s;
-    bool hasPass = s.HasOikeaPassi == 1 || s.HasVaaraPassi == 1;
+    bool hasPass = storyOf(s).HasOikeaPassi == 1 || storyOf(s).HasVaaraPassi == 1;
     SayLines(g, {{"Mul on backstage passi!", 2000},
                  {"Poke: No näytä", 1500},
                  {hasPass ? "Siin o!" : "Ei mul sitä vielä olekkaa...", 2000}});
     EndExchangeLine(g);
-    if (s.HasVaaraPassi == 1) {
+    if (storyOf(s).HasVaaraPassi == 1) {
         g.SayLine("Poke: Hei runkkari, ei tää oo sun passi!", 3000);
         EndExchangeLine(g);
     }
-    if (s.HasOikeaPassi == 1) {
+    if (storyOf(s).HasOikeaPassi == 1) {
         g.SayLine("Poke: Okei mee sitte.", 2000);
         EndExchangeLine(g);
         LetIn(g);
@@ -87,7 +88,7 @@ void PokeExchange(Game& g, int line) {
         case 2:
             SayLines(g, {{"Hei Poke onks sul heittää femmaa et mä saan Cola Colaa?", 4000},
                          {"Poke: No jos sä lähet sit vetää! Tos on!", 3000}});
-            g.s.HasKolikko = 1;
+            storyOf(g.s).HasKolikko = 1;
             EndExchangeLine(g);
             break;
         case 3:

@@ -1,10 +1,31 @@
 // What two carried things say together when combined from the panel, and the few pairs that
 // change something.
 #include "world/items.h"
+#include "world/story.h"
 
 namespace kol {
 
 namespace {
+
+// The gum chewed becomes the mould.
+void chewGum(GameState& s) {
+    Story& story = storyOf(s);
+    story.HasMuotti = 1;
+    story.HasPurkka = 0;
+}
+
+// The photo goes into the pass: the wrong pass becomes the right one.
+void putPhotoInPass(GameState& s) {
+    Story& story = storyOf(s);
+    story.HasOikeaPassi = 1;
+    story.HasVaaraPassi = 0;
+    story.HasValokuva = 0;
+}
+
+void tasteDecaf(GameState& s) { storyOf(s).TastedDecaf = 1; }
+
+constexpr std::string_view kRefusalLines[] = {"Ei tartte.", "Joo ja mä oon englannin kuningatar!",
+                                              "Onks järkee vai ei?", "Enpä käytä."};
 
 constexpr PairSide kEitherPass{"vääräpassi", "oikeapassi"};
 
@@ -15,14 +36,14 @@ constexpr std::string_view kWhy = "Tä? Mitäs V***n järkeä tossa nyt on?";
 
 constexpr ItemPair kPairs[] = {
     {"vempu", "kolikko", "Emmä mitään kolikoita rupea syömään!"},
-    {"vempu", "purkka", kChew, PairEffect::Chew},
+    {"vempu", "purkka", kChew, chewGum},
     {"vempu", "muotti", "Parempi etten pilaa sitä hyvää muottia."},
     {"vempu", "hampaat", "Ei ole tarvis, sitäpaitsi mun omat hampaat on edes."},
     {"vempu", kEitherPass, "Nyt se mun paidan rinnassa kiinni."},
     {"vempu", "valokuva", "Enpä käytä."},
     {"vempu", "cd", "Tämän pelin tekijät eivät keksineet tähän kohtaan mitään järkevää!"},
     {"vempu", "kivi", "En mä rupee kiviä syömään"},
-    {"vempu", "kahvi", kTaste, PairEffect::Taste},
+    {"vempu", "kahvi", kTaste, tasteDecaf},
     {"kolikko", "vempu", "Emmä mitään kolikoita rupea syömään!"},
     {"kolikko", "purkka", "Jos mä sen teen niin kolikko menee ihan klähmäseks"},
     {"kolikko", "muotti", "Parempi etten pilaa sitä hyvää muottia."},
@@ -32,7 +53,7 @@ constexpr ItemPair kPairs[] = {
     {"kolikko", "cd", "Se levy on maksanut 120MK."},
     {"kolikko", "kivi", "Ei mitään järkee taaskaan."},
     {"kolikko", "kahvi", "Taidan jättää väliin."},
-    {"purkka", "vempu", kChew, PairEffect::Chew},
+    {"purkka", "vempu", kChew, chewGum},
     {"purkka", "kolikko", "Jos mä sen teen niin kolikko menee ihan klähmäseks"},
     {"purkka", "hampaat", "Ei."},
     {"purkka", kEitherPass, "Hei se menee ihan klähmäseks."},
@@ -62,8 +83,8 @@ constexpr ItemPair kPairs[] = {
     {kEitherPass, "purkka", "Se tulee klähmäseks."},
     {kEitherPass, "muotti", "Ei."},
     {kEitherPass, "hampaat", "Siihen jää hampaanjäljet."},
-    {"vääräpassi", "valokuva", "Nyt siinä on mun valokuva", PairEffect::Photo},
-    {"oikeapassi", "valokuva", kMorePhotos, PairEffect::Photo},
+    {"vääräpassi", "valokuva", "Nyt siinä on mun valokuva", putPhotoInPass},
+    {"oikeapassi", "valokuva", kMorePhotos, putPhotoInPass},
     {kEitherPass, "cd", "Onks järkee vai ei?"},
     {kEitherPass, "kivi", "Ei."},
     {kEitherPass, "kahvi", "Ei tänään tai koskaan."},
@@ -72,8 +93,8 @@ constexpr ItemPair kPairs[] = {
     {"valokuva", "purkka", "Se tulee klähmäseks."},
     {"valokuva", "muotti", "Ei. Se tulee klähmäseks."},
     {"valokuva", "hampaat", "Siihen jää hampaanjäljet."},
-    {"valokuva", "vääräpassi", "Nyt siinä on  mun valokuva", PairEffect::Photo},
-    {"valokuva", "oikeapassi", kMorePhotos, PairEffect::Photo},
+    {"valokuva", "vääräpassi", "Nyt siinä on  mun valokuva", putPhotoInPass},
+    {"valokuva", "oikeapassi", kMorePhotos, putPhotoInPass},
     {"valokuva", "cd", "No en varppina käytä!"},
     {"valokuva", "kivi", "Ei."},
     {"valokuva", "kahvi", "Ehkä vähän myöhemmin...."},
@@ -95,11 +116,11 @@ constexpr ItemPair kPairs[] = {
     {"kivi", "valokuva", "Miksi?"},
     {"kivi", "cd", "Ei."},
     {"kivi", "kahvi", "Ei."},
-    {"kahvi", "vempu", kTaste, PairEffect::Taste},
-    {"kahvi", "kolikko", "", PairEffect::Refuse},
-    {"kahvi", "purkka", "", PairEffect::Refuse},
-    {"kahvi", "muotti", "", PairEffect::Refuse},
-    {"kahvi", "hampaat", "", PairEffect::Refuse},
+    {"kahvi", "vempu", kTaste, tasteDecaf},
+    {"kahvi", "kolikko", kRefuse},
+    {"kahvi", "purkka", kRefuse},
+    {"kahvi", "muotti", kRefuse},
+    {"kahvi", "hampaat", kRefuse},
     {"kahvi", kEitherPass, kWhy},
     {"kahvi", "valokuva", "Miksi?"},
     {"kahvi", "cd", "Ei."},
@@ -109,5 +130,6 @@ constexpr ItemPair kPairs[] = {
 }  // namespace
 
 constinit const std::span<const ItemPair> kItemPairs = kPairs;
+constinit const std::span<const std::string_view> kRefusals = kRefusalLines;
 
 }  // namespace kol

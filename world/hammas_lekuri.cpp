@@ -2,6 +2,7 @@
 #include "engine/room_kit.h"
 #include "world/layout/hammas_lekuri.h"
 #include "world/rooms.h"
+#include "world/story.h"
 
 namespace kol {
 
@@ -44,11 +45,11 @@ void SandraExchange(Game& g, int line) {
         case 3:
             SayLines(g,
                      {{"Mitä täällä tehdään?", 1500}, {"Sandra: Täällä tehdään teko hampaita muottia vastaan.", 1500}});
-            if (s.HasMuotti != 0) {
+            if (storyOf(s).HasMuotti != 0) {
                 SayLines(g, {{"Hei mul on muotti!", 1500},
                              {"Sandra: No anna se tänne jotta minä voin tehdä hampaat.", 3250}});
-                s.HasHampaat = 1;
-                s.HasMuotti = 0;
+                storyOf(s).HasHampaat = 1;
+                storyOf(s).HasMuotti = 0;
                 g.SayLine("Sandra: Kas tässä, hampaat on valmiit.", 2500);
                 g.SetStatus("");
             }

@@ -3,33 +3,45 @@
 // and its prompts.
 #include "world/items.h"
 
+#include "world/story.h"
+
 namespace kol {
+
+namespace {
+
+// The item's ownership flag as the engine reads it.
+template <int Story::*Flag>
+int& owned(GameState& s) {
+    return storyOf(s).*Flag;
+}
+
+}  // namespace
 
 constexpr std::array<ItemRow, std::size(kItemKeys)> kItems = {{
     {"vempu", "Vempu", "Siinä mä oon. Aika komee kaveri.", nullptr, "anim\\vempu.bmp", "anim\\mvempu.bmp", 250, 150,
      {250, 150, 307, 241}, "Käytä itseäsi..."},
-    {"kolikko", "kolikko", "Viiden markan kolikko. Kiiltää ku uus.", &GameState::HasKolikko, "objects\\kolikko.bmp",
+    {"kolikko", "kolikko", "Viiden markan kolikko. Kiiltää ku uus.", owned<&Story::HasKolikko>, "objects\\kolikko.bmp",
      "objects\\mkolikko.bmp", 350, 150, {350, 150, 457, 221}, "Käytä kolikkoa..."},
-    {"purkka", "purkka", "Mansikan makuista purkkaa. Vielä paketissa.", &GameState::HasPurkka, "objects\\purkka1.bmp",
+    {"purkka", "purkka", "Mansikan makuista purkkaa. Vielä paketissa.", owned<&Story::HasPurkka>, "objects\\purkka1.bmp",
      "objects\\mpurkka1.bmp", 410, 150, {410, 150, 435, 175}, "Käytä purkkaa..."},
-    {"muotti", "muotti", "Pureskeltu purkka. Siinä näkyy mun hampaiden jäljet.", &GameState::HasMuotti,
+    {"muotti", "muotti", "Pureskeltu purkka. Siinä näkyy mun hampaiden jäljet.", owned<&Story::HasMuotti>,
      "objects\\purkka2.bmp", "objects\\mpurkka2.bmp", 410, 150, {410, 150, 435, 175}, "Käytä muottia..."},
-    {"hampaat", "hampaat", "Uudet tekohampaat. Ne irvistää mulle.", &GameState::HasHampaat, "objects\\hampaat.bmp",
+    {"hampaat", "hampaat", "Uudet tekohampaat. Ne irvistää mulle.", owned<&Story::HasHampaat>, "objects\\hampaat.bmp",
      "objects\\mhampaat.bmp", 250, 250, {250, 250, 300, 300}, "Käytä hampaita..."},
     {"vääräpassi", "passi", "Jonkun toisen backstagepassi. Kuvassa on joku aurinkolasipää.",
-     &GameState::HasVaaraPassi, "objects\\passi.bmp", "objects\\mpassi.bmp", 300, 250, {300, 250, 350, 300},
+     owned<&Story::HasVaaraPassi>, "objects\\passi.bmp", "objects\\mpassi.bmp", 300, 250, {300, 250, 350, 300},
      "Käytä passia..."},
     // Picked first to combine, the pass with the photo reads differently.
     {"oikeapassi", "passi", "Backstagepassi ja siinä mun oma naama. Näyttää ihan aidolta!",
-     &GameState::HasOikeaPassi, "objects\\vempupassi.bmp", "objects\\mvempupassi.bmp", 300, 250,
+     owned<&Story::HasOikeaPassi>, "objects\\vempupassi.bmp", "objects\\mvempupassi.bmp", 300, 250,
      {300, 250, 350, 300}, "Käytä passia jossa on sinun kuva...", "Käytä passia jossa on itsesi kuva..."},
-    {"valokuva", "valokuva", "Kuva-automaatin kuvia musta. Hyvin mä poseeraan.", &GameState::HasValokuva,
+    {"valokuva", "valokuva", "Kuva-automaatin kuvia musta. Hyvin mä poseeraan.", owned<&Story::HasValokuva>,
      "objects\\valokuva.bmp", "objects\\mvalokuva.bmp", 350, 250, {350, 250, 400, 350}, "Käytä valokuvaa..."},
-    {"cd", "cd-levy", "KÅRNin cd. Tää on kova levy!", &GameState::HasCd, "objects\\cd.bmp", "objects\\mcd.bmp",
+    {"cd", "cd-levy", "KÅRNin cd. Tää on kova levy!", owned<&Story::HasCd>, "objects\\cd.bmp", "objects\\mcd.bmp",
      400, 250, {400, 250, 450, 300}, "Käytä cd levyä..."},
-    {"kivi", "kivi", "Ihan tavallinen harmaa kivi.", &GameState::HasKivi, "objects\\kivi.bmp", "objects\\mkivi.bmp",
+    {"kivi", "kivi", "Ihan tavallinen harmaa kivi.", owned<&Story::HasKivi>, "objects\\kivi.bmp", "objects\\mkivi.bmp",
      450, 250, {450, 250, 480, 280}, "Käytä kiveä..."},
-    {"kahvi", "kahvikuppi", "Mummon keittämää kahvia. Vielä lämmintä.", &GameState::HasKahvi,
+    {"kahvi", "kahvikuppi", "Mummon keittämää kahvia. Vielä lämmintä.", owned<&Story::HasKahvi>,
      "objects\\kahvi.bmp", "objects\\mkahvi.bmp", 250, 320, {250, 320, 270, 342}, "Käytä kahvia..."},
 }};
 

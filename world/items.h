@@ -16,4 +16,7 @@ extern const std::array<ItemRow, std::size(kItemKeys)> kItems;
 // The combining table, first match wins.
 extern const std::span<const ItemPair> kItemPairs;
 
+// What the hero says when a pair refuses (kRefuse), one picked at random.
+extern const std::span<const std::string_view> kRefusals;
+
 }  // namespace kol

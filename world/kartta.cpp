@@ -2,6 +2,7 @@
 #include "engine/room_kit.h"
 #include "world/layout/kartta.h"
 #include "world/rooms.h"
+#include "world/story.h"
 
 namespace kol {
 
@@ -37,7 +38,7 @@ void Kartta(Game& g) {
     for (;;) {
         g.ShowBar(false);
         g.DoEvents();
-        const Rect& house = g.s.SentToLibrary == 0 ? kHouse : kNowhere;
+        const Rect& house = storyOf(g.s).SentToLibrary == 0 ? kHouse : kNowhere;
         TestExits(g, {
                          {house, [&] { GoTo(g, kRoomPapanTalo); }, kHouseName},
                          {kDentist, [&] { GoTo(g, kRoomHammasLekuri); }, kDentistName},

@@ -3,6 +3,7 @@
 #include "engine/room_kit.h"
 #include "world/layout/luola.h"
 #include "world/rooms.h"
+#include "world/story.h"
 
 namespace kol {
 
@@ -17,18 +18,18 @@ void TakeStone(Game& g) {
     g.TakeWalk();
     s.Walking = 0;
     s.PickUpPending = 0;
-    s.KiviOnFloor = 0;
+    storyOf(s).KiviOnFloor = 0;
     g.RefreshScreen();
-    s.HasKivi = 1;
+    storyOf(s).HasKivi = 1;
     s.ObjectVisible[1] = 0;
 }
 
 void ThrowStoneAtCamera(Game& g) {
     GameState& s = g.s;
     g.SetStatus("Hyvä idea!");
-    s.CameraWatching = 0;
+    storyOf(s).CameraWatching = 0;
     g.SetSpriteVisible(1, 0);
-    s.HasKivi = 0;
+    storyOf(s).HasKivi = 0;
 }
 
 void UseOnCamera(Game& g) {
@@ -43,13 +44,13 @@ void AnswerClickedHotspot(Game& g) {
     AnswerHotspots(g, {
         {.area = kStone,
          .name = kStoneName,
-         .ota = [&] { if (s.KiviOnFloor == 1) TakeStone(g); },
+         .ota = [&] { if (storyOf(s).KiviOnFloor == 1) TakeStone(g); },
          .katso = [&] { LookAt(g, "Siinä on kivi."); },
          .kayta = [&] { RefuseEveryItem(g); },
          .puhu = [&] { g.SetStatus("En mä nyt kiville rupee puhuun!"); }},
         {.area = kCamera,
          .name = kCameraName,
-         .ota = [&] { if (s.KiviOnFloor == 1) g.SetStatus("En mä yllä sinne asti..."); },
+         .ota = [&] { if (storyOf(s).KiviOnFloor == 1) g.SetStatus("En mä yllä sinne asti..."); },
          .katso = [&] { LookAt(g, "Siellä on valvonta kamera."); },
          .kayta = [&] { UseOnCamera(g); },
          .puhu = [&] { g.SetStatus("Siinä kamerassa ei ole mikrofonia."); }},
@@ -58,7 +59,7 @@ void AnswerClickedHotspot(Game& g) {
 
 void TryThePassage(Game& g) {
     g.ClearClick();
-    if (g.s.CameraWatching == 1) {
+    if (storyOf(g.s).CameraWatching == 1) {
         g.SetStatus("En mä voi mennä siitä kun toi kamera on tossa.");
     } else {
         g.EnterRoom(kRoomArkisto);
@@ -67,7 +68,7 @@ void TryThePassage(Game& g) {
 
 void PlaceStoneAndCamera(Game& g) {
     GameState& s = g.s;
-    if (s.KiviOnFloor == 1) {
+    if (storyOf(s).KiviOnFloor == 1) {
         s.ObjectVisible[1] = 1;
         s.ObjectX[1] = kStoneObject.x;
         s.ObjectY[1] = kStoneObject.y;
@@ -75,7 +76,7 @@ void PlaceStoneAndCamera(Game& g) {
         g.LoadPicture(g.floorObjectPictures[1], "objects\\kivi.bmp");
     }
     // Frames 1, 2, 3, 2: the camera turns forth and back.
-    if (s.CameraWatching == 1) {
+    if (storyOf(s).CameraWatching == 1) {
         g.SetSprite(1,
                     {"animation\\mkamera1.bmp", "animation\\mkamera2.bmp", "animation\\mkamera3.bmp",
                      "animation\\mkamera2.bmp"},

@@ -3,6 +3,7 @@
 #include "engine/room_kit.h"
 #include "world/layout/odotus_sali.h"
 #include "world/rooms.h"
+#include "world/story.h"
 
 namespace kol {
 
@@ -61,8 +62,8 @@ void AnswerClickedHotspot(Game& g) {
 
 void TryTheGate(Game& g) {
     g.ClearClick();
-    if (g.s.SentToLibrary == 0) g.SetStatus("En mä uskalla sinne mennä! Mullehan voi tapahtua vaikka mitä!");
-    if (g.s.SentToLibrary == 1) {
+    if (storyOf(g.s).SentToLibrary == 0) g.SetStatus("En mä uskalla sinne mennä! Mullehan voi tapahtua vaikka mitä!");
+    if (storyOf(g.s).SentToLibrary == 1) {
         g.cutScenes.Airport();
         g.EnterRoom(kRoomLuola);
     }

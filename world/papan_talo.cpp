@@ -2,6 +2,7 @@
 #include "engine/room_kit.h"
 #include "world/layout/papan_talo.h"
 #include "world/rooms.h"
+#include "world/story.h"
 
 namespace kol {
 
@@ -38,12 +39,12 @@ void UseItemOn(Game& g, const std::string& refusal, std::span<const ItemLine> an
     g.HideTalkMenu();
     // The house closes for good now, and the archive's nerd can only be put to sleep with
     // grandma's coffee: she hands it over here if it was never taken.
-    if (g.s.HasKahvi == 0 && g.s.NerdAwake == 1) {
+    if (storyOf(g.s).HasKahvi == 0 && storyOf(g.s).NerdAwake == 1) {
         g.SayLine("Mummo: No mitäpäs tässä. Otappas tästä kupillinen kuumaa kahvia.", 3700);
-        g.s.HasKahvi = 1;
+        storyOf(g.s).HasKahvi = 1;
     }
-    g.s.HasHampaat = 0;
-    g.s.SentToLibrary = 1;
+    storyOf(g.s).HasHampaat = 0;
+    storyOf(g.s).SentToLibrary = 1;
     g.cutScenes.Kirjasto();
     g.s.TalkChoice = 0;
     g.s.ClickButton = 0;
@@ -53,7 +54,7 @@ void UseItemOn(Game& g, const std::string& refusal, std::span<const ItemLine> an
 void GrandpaExchange(Game& g, int line) {
     switch (line) {
         case 1:
-            if (g.s.HasHampaat == 1) {
+            if (storyOf(g.s).HasHampaat == 1) {
                 SayLines(g,
                          {{"Sinä: Mulla on sulle uudet hampaat.", 2000},
                           {"Pappa: Kuules Vempu! Joskus oli sellaista kun heavy! Meneppäs kirjastoon ottamaan selvää!",
@@ -76,19 +77,19 @@ void GrandpaExchange(Game& g, int line) {
 }
 
 void TalkToGrandpa(Game& g) {
-    const char* greeting = g.s.HasHampaat == 1 ? "Mulla on sulle uudet hampaat." : "Terve pappa.";
+    const char* greeting = storyOf(g.s).HasHampaat == 1 ? "Mulla on sulle uudet hampaat." : "Terve pappa.";
     g.TalkLoop({greeting, "Mitäs kuuluu.", "Miks sun puheest ei saa mittää selvää?!", "Se on moro!"},
                [&](int line) { GrandpaExchange(g, line); });
 }
 
 void GrandmaExchange(Game& g, int line) {
     if (line == 1) {
-        g.s.TalkedToGrandma = 1;
+        storyOf(g.s).TalkedToGrandma = 1;
         SayLines(g, {{"Terve mummo.", 1500}, {"Mummo: No terve vaan Vempu.", 2500}});
     }
     if (line == 2) {
         g.SayLine("Mitä kuuluu.", 1500);
-        g.s.HasKahvi = 1;
+        storyOf(g.s).HasKahvi = 1;
         SayLines(g, {{"Mummo: No mitäpäs tässä. Otappas tästä kupillinen kuumaa kahvia.", 3700},
                      {"No kiitos vaan. Mitäpäs tässä", 2700}});
     }
@@ -105,7 +106,7 @@ void TalkToGrandma(Game& g) {
 }
 
 void LeaveHouse(Game& g) {
-    if (g.s.TalkedToGrandma == 0) {
+    if (storyOf(g.s).TalkedToGrandma == 0) {
         g.SetStatus("En varmasti lähde ennenkun oon jutellu mummon kans");
         g.ClearClick();
         return;

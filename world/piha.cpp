@@ -2,6 +2,7 @@
 #include "engine/room_kit.h"
 #include "world/layout/piha.h"
 #include "world/rooms.h"
+#include "world/story.h"
 
 namespace kol {
 
@@ -11,7 +12,7 @@ using namespace layout::piha;
 
 void TakePass(Game& g) {
     WalkAndReach(g);
-    g.s.HasVaaraPassi = 1;
+    storyOf(g.s).HasVaaraPassi = 1;
     g.SetStatus("Hei! Täällähän on jonkun backstagepassi!");
 }
 

@@ -3,6 +3,7 @@
 #include "engine/room_kit.h"
 #include "world/layout/portaat.h"
 #include "world/rooms.h"
+#include "world/story.h"
 
 namespace kol {
 
@@ -18,7 +19,7 @@ constexpr Spoken kGossip[] = {
 
 void ListenToMen(Game& g) {
     SayLines(g, kGossip);
-    g.s.HeardPlayback = 1;
+    storyOf(g.s).HeardPlayback = 1;
     g.SetStatus("");
     g.ClearClick();
 }
@@ -50,10 +51,10 @@ void AnswerClickedHotspot(Game& g) {
 void UsePhotoBooth(Game& g) {
     GameState& s = g.s;
     g.ClearClick();
-    if (s.HasKolikko == 1) {
+    if (storyOf(s).HasKolikko == 1) {
         g.cutScenes.PhotoDemo();
-        s.HasValokuva = 1;
-        s.HasKolikko = 0;
+        storyOf(s).HasValokuva = 1;
+        storyOf(s).HasKolikko = 0;
         g.SetPointer(Cursor::Default);
         g.SetStatus("Siinä meni vitonen, mutta kuvista tuli hienot!");
     } else {

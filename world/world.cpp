@@ -7,6 +7,7 @@
 #include "world/layout/papan_talo.h"
 #include "world/layout/portaat.h"
 #include "world/rooms.h"
+#include "world/story.h"
 
 namespace kol {
 
@@ -33,6 +34,9 @@ const World& gameWorld() {
         .roomWithoutBar = kRoomKartta,
         .items = kItems,
         .pairs = kItemPairs,
+        .refusals = kRefusals,
+        .newGameStory = kNewGameStory,
+        .savedStory = kSavedStory,
         .heroName = "Sinä",
         .heroColor = {255, 255, 255},
         .speakers = speakers,

@@ -1,42 +1,21 @@
 #include "tests/deadend/story_state.h"
 
+#include "world/rooms.h"
+
 namespace kol::deadend {
-
-const std::array<NamedFlag, 10> kOwnershipFlags = {{
-    {"HasKolikko", &GameState::HasKolikko},
-    {"HasPurkka", &GameState::HasPurkka},
-    {"HasMuotti", &GameState::HasMuotti},
-    {"HasHampaat", &GameState::HasHampaat},
-    {"HasVaaraPassi", &GameState::HasVaaraPassi},
-    {"HasOikeaPassi", &GameState::HasOikeaPassi},
-    {"HasValokuva", &GameState::HasValokuva},
-    {"HasCd", &GameState::HasCd},
-    {"HasKivi", &GameState::HasKivi},
-    {"HasKahvi", &GameState::HasKahvi},
-}};
-
-const std::array<NamedFlag, 7> kStoryFlags = {{
-    {"TalkedToGrandma", &GameState::TalkedToGrandma},
-    {"SentToLibrary", &GameState::SentToLibrary},
-    {"TastedDecaf", &GameState::TastedDecaf},
-    {"HeardPlayback", &GameState::HeardPlayback},
-    {"CameraWatching", &GameState::CameraWatching},
-    {"KiviOnFloor", &GameState::KiviOnFloor},
-    {"NerdAwake", &GameState::NerdAwake},
-}};
 
 namespace {
 
 constexpr const char* kRoomNames[] = {"Kartta",  "PapanTalo", "HammasLekuri", "BSEntertance", "Piha",   "BackStage",
                                       "Airport", "Portaat",   "OdotusSali",   "Luola",        "Arkisto"};
+static_assert(std::size(kRoomNames) == kRoomCount, "a name for every room of the world");
 
-template <std::size_t N>
-std::string namesSet(const std::array<NamedFlag, N>& names, const std::array<int, N>& values) {
+std::string namesSet(const std::array<int, kStoryValueCount>& values) {
     std::string out;
-    for (std::size_t i = 0; i < N; ++i) {
+    for (std::size_t i = 0; i < kStoryValueCount; ++i) {
         if (values[i] == 0) continue;
         if (!out.empty()) out += ' ';
-        out += names[i].name;
+        out += kStorySaveOrder[i].name;
         if (values[i] != 1) out += "=" + std::to_string(values[i]);
     }
     return out.empty() ? "-" : out;
@@ -54,16 +33,14 @@ StoryState readStoryState(const GameState& s) {
     StoryState story;
     story.room = s.CurrentRoom;
     story.dayTime = s.DayTime;
-    for (std::size_t i = 0; i < kOwnershipFlags.size(); ++i) story.owns[i] = s.*kOwnershipFlags[i].field;
-    for (std::size_t i = 0; i < kStoryFlags.size(); ++i) story.flags[i] = s.*kStoryFlags[i].field;
+    for (std::size_t i = 0; i < kStoryValueCount; ++i) story.values[i] = storyOf(s).*kStorySaveOrder[i].field;
     return story;
 }
 
 void applyStoryState(const StoryState& story, GameState& s) {
     s.CurrentRoom = story.room;
     s.DayTime = story.dayTime;
-    for (std::size_t i = 0; i < kOwnershipFlags.size(); ++i) s.*kOwnershipFlags[i].field = story.owns[i];
-    for (std::size_t i = 0; i < kStoryFlags.size(); ++i) s.*kStoryFlags[i].field = story.flags[i];
+    for (std::size_t i = 0; i < kStoryValueCount; ++i) storyOf(s).*kStorySaveOrder[i].field = story.values[i];
 }
 
 const char* roomName(int room) {
@@ -74,8 +51,7 @@ const char* roomName(int room) {
 std::string describe(const StoryState& story) {
     std::string out = std::string(roomName(story.room)) + " (" + std::to_string(story.room) + "), ";
     out += story.dayTime == 1 ? "day" : "night";
-    out += "; carries " + namesSet(kOwnershipFlags, story.owns);
-    out += "; " + namesSet(kStoryFlags, story.flags);
+    out += "; " + namesSet(story.values);
     return out;
 }
 

@@ -7,23 +7,15 @@
 #include <string>
 
 #include "engine/game_state.h"
+#include "world/story.h"
 
 namespace kol::deadend {
-
-struct NamedFlag {
-    const char* name;
-    int GameState::*field;
-};
-
-// The ownership flags and the story flags, in the order the state keeps them.
-extern const std::array<NamedFlag, 10> kOwnershipFlags;
-extern const std::array<NamedFlag, 7> kStoryFlags;
 
 struct StoryState {
     int room = 0;
     int dayTime = 0;
-    std::array<int, 10> owns{};
-    std::array<int, 7> flags{};
+    // The story's values in the world's save order (kStorySaveOrder).
+    std::array<int, kStoryValueCount> values{};
 
     auto operator<=>(const StoryState&) const = default;
 };
@@ -36,7 +28,7 @@ StoryState readStoryState(const GameState& s);
 void applyStoryState(const StoryState& story, GameState& s);
 
 const char* roomName(int room);
-// "Luola (9), day; carries HasKivi HasKahvi; TalkedToGrandma SentToLibrary NerdAwake"
+// "Luola (9), day; SentToLibrary HasKivi HasKahvi NerdAwake TalkedToGrandma"
 std::string describe(const StoryState& story);
 
 }  // namespace kol::deadend

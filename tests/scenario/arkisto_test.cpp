@@ -5,6 +5,7 @@
 #include "tests/scenario/room_cases.h"
 #include "world/layout/arkisto.h"
 #include "world/rooms.h"
+#include "world/story.h"
 
 namespace kol::test {
 namespace {
@@ -18,10 +19,10 @@ constexpr int kDoorX = 500, kDoorY = 200;
 constexpr const char* kGotTheCd = "Kas näin. Nyt mulla on KÅRNin cd!";
 constexpr const char* kOldCupFirst = "Ehkä pitäis ensin hakea toi vanha kuppi pois...";
 
-const SetUp kNerdAsleep = [](GameState& s) { s.NerdAwake = 0; };
+const SetUp kNerdAsleep = [](GameState& s) { storyOf(s).NerdAwake = 0; };
 const SetUp kTastedWithCoffee = [](GameState& s) {
-    s.TastedDecaf = 1;
-    s.HasKahvi = 1;
+    storyOf(s).TastedDecaf = 1;
+    storyOf(s).HasKahvi = 1;
 };
 
 class ArkistoLines : public VerbLineTest {};
@@ -34,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
         VerbLine{"LookAtNerdAsleep", kKatso, kNerdX, kNerdY, "Siinä on nörtti joka nukkuu sikeästi.", kNerdAsleep},
         VerbLine{"TalkToNerd", kPuhu, kNerdX, kNerdY, "Voi olla parempi etten paljasta itseäni puhumalla."},
         VerbLine{"TakeCupUntasted", kOta, kCupX, kCupY, "Siihen tarvittais kyllä kofeiinitonta kahvia...",
-                 [](GameState& s) { s.HasKahvi = 1; }},
+                 [](GameState& s) { storyOf(s).HasKahvi = 1; }},
         VerbLine{"LookAtCup", kKatso, kCupX, kCupY, "Siinä on kahvia jolla nörtti pysyy hereillä."},
         VerbLine{"LookAtCupNerdAsleep", kKatso, kCupX, kCupY, "Siinä on kahvia jolla nörtti pysyy hereillä.",
                  kNerdAsleep},
@@ -54,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(Archive, ArkistoExits, ::testing::Values(ExitCase{"WayB
                          caseName<ExitCase>);
 
 void expectCupUntouched(const GameState& s) {
-    EXPECT_EQ(s.NerdAwake, 1);
-    EXPECT_EQ(s.HasKahvi, 1);
+    EXPECT_EQ(storyOf(s).NerdAwake, 1);
+    EXPECT_EQ(storyOf(s).HasKahvi, 1);
 }
 
 class ArkistoItems : public ItemUseTest {};
@@ -83,7 +84,7 @@ class ArkistoEntry : public RoomTest, public ::testing::WithParamInterface<NerdE
 // Both slots start hidden, as they are on the way here; the entry shows exactly one nerd.
 TEST_P(ArkistoEntry, ShowsOneNerd) {
     const NerdEntry& c = GetParam();
-    startInRoom(kRoomArkisto, [&](GameState& s) { s.NerdAwake = c.nerdAwake; });
+    startInRoom(kRoomArkisto, [&](GameState& s) { storyOf(s).NerdAwake = c.nerdAwake; });
     expectHeroPlaced(s(), kHero);
     EXPECT_EQ(s().SpriteVisible[1], c.awakeShown);
     EXPECT_EQ(s().SpriteVisible[2], c.asleepShown);
@@ -104,11 +105,11 @@ TEST_F(ArkistoTest, SwappingTheCoffeePutsTheNerdToSleep) {
     startInRoom(kRoomArkisto, kTastedWithCoffee);
     pressVerb(kOta);
     leftClick(kCupX, kCupY);
-    ASSERT_TRUE(waitFor([&] { return s().NerdAwake == 0; }, 20000));
+    ASSERT_TRUE(waitFor([&] { return storyOf(s()).NerdAwake == 0; }, 20000));
     runFor(300);
     EXPECT_TRUE(saw("Jospas mä vaihtaisin sen mun omaan kuppiin..."));
     EXPECT_EQ(status(), "Kas näin!");
-    EXPECT_EQ(s().HasKahvi, 0);
+    EXPECT_EQ(storyOf(s()).HasKahvi, 0);
     EXPECT_EQ(s().SpriteVisible[1], 0);
     EXPECT_EQ(s().SpriteVisible[2], 1);
     EXPECT_EQ(s().HeroX, kHero.walkMinX);
@@ -131,7 +132,7 @@ TEST_F(ArkistoTest, TheDoorGivesTheCdAndTheNightEveryTime) {
     }
     EXPECT_EQ(std::count(statusLines().begin(), statusLines().end(), kGotTheCd), 2);
     EXPECT_EQ(cutScenesPlayed(), (std::vector<std::string>{"HaeCd", "HaeCd"}));
-    EXPECT_EQ(s().HasCd, 1);
+    EXPECT_EQ(storyOf(s()).HasCd, 1);
     EXPECT_EQ(s().DayTime, 0);
     EXPECT_EQ(room(), kRoomArkisto);
 }
@@ -139,8 +140,8 @@ TEST_F(ArkistoTest, TheDoorGivesTheCdAndTheNightEveryTime) {
 // With the camera gone the cave leaves slot 1 as it finds it.
 TEST_F(ArkistoTest, LeavingHidesBothNerds) {
     startInRoom(kRoomArkisto, [](GameState& s) {
-        s.NerdAwake = 0;
-        s.CameraWatching = 0;
+        storyOf(s).NerdAwake = 0;
+        storyOf(s).CameraWatching = 0;
     });
     leftClick(780, 250);
     ASSERT_TRUE(waitFor([&] { return room() == kRoomLuola; }, 1000));

@@ -5,6 +5,7 @@
 #include "tests/support/test_media.h"
 #include "world/layout/back_stage.h"
 #include "world/rooms.h"
+#include "world/story.h"
 
 namespace kol::test {
 namespace {
@@ -73,7 +74,7 @@ TEST_P(BackStageTake, WalksThereAndTakesNothing) {
     EXPECT_GT(s().HeroX, kHero.x);
     EXPECT_EQ(s().Walking, 0);
     EXPECT_EQ(s().PickUpPending, 0);
-    EXPECT_EQ(s().HasCd, 0);
+    EXPECT_EQ(storyOf(s()).HasCd, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,7 +100,7 @@ class BackStageEnding : public RoomTest, public ::testing::WithParamInterface<in
 TEST_P(BackStageEnding, TheCdInTheTapePlayerEndsTheGame) {
     const int musicOff = GetParam();
     startInRoom(kRoomBackStage, [musicOff](GameState& s) {
-        s.HasCd = 1;
+        storyOf(s).HasCd = 1;
         s.MusicOff = musicOff;
     });
     useItemOn(kTapeX, kTapeY, "cd");
@@ -109,7 +110,7 @@ TEST_P(BackStageEnding, TheCdInTheTapePlayerEndsTheGame) {
     EXPECT_TRUE(h().finished());
     EXPECT_EQ(s().GameRunning, 0);
     EXPECT_EQ(s().MusicOff, 0);
-    EXPECT_EQ(s().HasCd, 1);
+    EXPECT_EQ(storyOf(s()).HasCd, 1);
     EXPECT_FALSE(saw(kTapeUseLine));
 }
 

@@ -4,6 +4,7 @@
 #include "tests/scenario/room_steps.h"
 #include "world/layout/bs_entertance.h"
 #include "world/rooms.h"
+#include "world/story.h"
 
 namespace kol::test {
 namespace {
@@ -45,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ItemUse{"HeroOnPoke", kPokeX, kPokeY, "vempu", "Emmä ny itteeni millekkään portsarille tarjoo!"},
         ItemUse{"CoinOnPoke", kPokeX, kPokeY, "kolikko", "No onks järkee ensin pyytää ja sitten antaa takas?",
-                [](GameState& s) { EXPECT_EQ(s.HasKolikko, 1); }},
+                [](GameState& s) { EXPECT_EQ(storyOf(s).HasKolikko, 1); }},
         ItemUse{"MouldOnPoke", kPokeX, kPokeY, "muotti", "Hei se muotti menee pilalle!"},
         ItemUse{"GumOnPoke", kPokeX, kPokeY, "purkka", "Hei! Mä haluun jäystää sitä purkkaa iha ite."},
         ItemUse{"TeethOnPoke", kPokeX, kPokeY, "hampaat", "Mitä hittoo toi äijä näillä tekis?"},
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](GameState& s) { EXPECT_EQ(s.CurrentRoom, kRoomBSEntertance); }},
         ItemUse{"SelvaOnPoke", kPokeX, kPokeY, "", kPanelPrompt},
         ItemUse{"CoinBuysABottle", kMachineX, kMachineY, "kolikko", kBottleLine,
-                [](GameState& s) { EXPECT_EQ(s.HasKolikko, 0); }},
+                [](GameState& s) { EXPECT_EQ(storyOf(s).HasKolikko, 0); }},
         ItemUse{"HeroInTheMachine", kMachineX, kMachineY, "vempu",
                 "Ootsä pelaaja ihan pöljä vai? Emmä nyt itteni tonne tunge"},
         ItemUse{"MouldOnMachine", kMachineX, kMachineY, "muotti", "Hei se muotti menee pilalle!"},
@@ -103,24 +104,24 @@ INSTANTIATE_TEST_SUITE_P(
             2,
             kFiver,
             {},
-            [](GameState& s) { EXPECT_EQ(s.HasKolikko, 1); }},
+            [](GameState& s) { EXPECT_EQ(storyOf(s).HasKolikko, 1); }},
         Exchange{
             "SecondFiverKeepsOneCoin",
             kPokeX,
             kPokeY,
             2,
             kFiver,
-            [](GameState& s) { s.HasKolikko = 1; },
-            [](GameState& s) { EXPECT_EQ(s.HasKolikko, 1); }},
+            [](GameState& s) { storyOf(s).HasKolikko = 1; },
+            [](GameState& s) { EXPECT_EQ(storyOf(s).HasKolikko, 1); }},
         Exchange{"NoPassYet", kPokeX, kPokeY, 3, showing({{"Ei mul sitä vielä olekkaa...", 2000}, kCleared})},
         Exchange{"WrongPassIsRebuked", kPokeX, kPokeY, 3,
                  showing({kShown, kCleared, kRebuke, kCleared}),
-                 [](GameState& s) { s.HasVaaraPassi = 1; }},
+                 [](GameState& s) { storyOf(s).HasVaaraPassi = 1; }},
         Exchange{"RightPassLetsIn", kPokeX, kPokeY, 3, showing({kShown, kCleared, kLetIn, kCleared}),
-                 [](GameState& s) { s.HasOikeaPassi = 1; },
+                 [](GameState& s) { storyOf(s).HasOikeaPassi = 1; },
                  [](GameState& s) {
                      EXPECT_EQ(s.ClickButton, 0);
-                     EXPECT_EQ(s.HasOikeaPassi, 1);
+                     EXPECT_EQ(storyOf(s).HasOikeaPassi, 1);
                  },
                  kRoomBackStage},
         Exchange{"BothPassesRebukeThenLetIn",
@@ -129,8 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                  3,
                  showing({kShown, kCleared, kRebuke, kCleared, kLetIn, kCleared}),
                  [](GameState& s) {
-                     s.HasVaaraPassi = 1;
-                     s.HasOikeaPassi = 1;
+                     storyOf(s).HasVaaraPassi = 1;
+                     storyOf(s).HasOikeaPassi = 1;
                  },
                  {},
                  kRoomBackStage}),
@@ -172,10 +173,10 @@ TEST_F(BSEntertanceTest, ASpentCoinCanBeAskedForAgain) {
     runFor(100);
     useItemOn(kMachineX, kMachineY, "kolikko");
     EXPECT_EQ(status(), kBottleLine);
-    EXPECT_EQ(s().HasKolikko, 0);
+    EXPECT_EQ(storyOf(s()).HasKolikko, 0);
     openTalk(kPokeX, kPokeY);
     choose(2);
-    EXPECT_EQ(s().HasKolikko, 1);
+    EXPECT_EQ(storyOf(s()).HasKolikko, 1);
 }
 
 }  // namespace

@@ -11,13 +11,14 @@
 #include "tests/scenario/engine_fixture.h"
 #include "tests/scenario/room_steps.h"
 #include "world/items.h"
+#include "world/story.h"
 
 namespace kol::test {
 namespace {
 
 // One saved value a pair sets, and the value it gets.
 struct Change {
-    int GameState::*value;
+    int Story::*value;
     int becomes;
 };
 
@@ -27,10 +28,10 @@ struct Combination {
 };
 
 // The gum chewed into a mould, the photo put into the pass, the decaf tasted.
-constexpr Change kChewed[] = {{&GameState::HasPurkka, 0}, {&GameState::HasMuotti, 1}};
+constexpr Change kChewed[] = {{&Story::HasPurkka, 0}, {&Story::HasMuotti, 1}};
 constexpr Change kPhotoInPass[] = {
-    {&GameState::HasVaaraPassi, 0}, {&GameState::HasValokuva, 0}, {&GameState::HasOikeaPassi, 1}};
-constexpr Change kTasted[] = {{&GameState::TastedDecaf, 1}};
+    {&Story::HasVaaraPassi, 0}, {&Story::HasValokuva, 0}, {&Story::HasOikeaPassi, 1}};
+constexpr Change kTasted[] = {{&Story::TastedDecaf, 1}};
 
 constexpr std::string_view kChew = "Nami nami ompas hyvää purkkaa! Hei siihen jäi mun hampaan jäljet!";
 constexpr std::string_view kTaste = "Maistetaanpas tätä kahvia... Phyi helkutti! Tä on taas tätä kofeiinitonta!";
@@ -149,7 +150,7 @@ const Combination kCombinations[] = {
 };
 
 void applyChanges(std::span<const Change> after, GameState& s) {
-    for (const Change& change : after) s.*change.value = change.becomes;
+    for (const Change& change : after) storyOf(s).*change.value = change.becomes;
 }
 
 struct PairCase {
@@ -185,9 +186,9 @@ std::vector<PairCase> everyPair() {
 // Only the two things of the pair are carried (and the hero, always), nothing tasted yet.
 void carryOnly(GameState& s, const PairCase& c) {
     for (const ItemRow& row : kItems) {
-        if (row.owned != nullptr) s.*row.owned = row.key.text() == c.first || row.key.text() == c.second ? 1 : 0;
+        if (row.owned != nullptr) row.owned(s) = row.key.text() == c.first || row.key.text() == c.second ? 1 : 0;
     }
-    s.TastedDecaf = 0;
+    storyOf(s).TastedDecaf = 0;
 }
 
 using CombiningTable = EngineTest;
@@ -214,7 +215,7 @@ TEST_F(CombiningTable, EveryPairOfCarriedThings) {
             EXPECT_EQ(status(), prompt);
             EXPECT_EQ(statusLines().size(), shown) << "no comment";
         }
-        EXPECT_EQ(collectSavedValues(s()), collectSavedValues(expected));
+        EXPECT_EQ(collectSavedValues(s(), gameWorld()), collectSavedValues(expected, gameWorld()));
     }
 }
 

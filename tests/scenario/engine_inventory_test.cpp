@@ -3,6 +3,7 @@
 #include "engine/verb.h"
 #include "tests/scenario/engine_fixture.h"
 #include "world/items.h"
+#include "world/story.h"
 
 namespace kol::test {
 namespace {
@@ -10,9 +11,9 @@ namespace {
 using Inventory = EngineTest;
 
 void ownBothPassesAndPhoto(GameState& s) {
-    s.HasVaaraPassi = 1;
-    s.HasOikeaPassi = 1;
-    s.HasValokuva = 1;
+    storyOf(s).HasVaaraPassi = 1;
+    storyOf(s).HasOikeaPassi = 1;
+    storyOf(s).HasValokuva = 1;
 }
 
 TEST_F(Inventory, TheUseClickIsNotAChoiceAndTheLaterOfTwoOwnedItemsInACellWins) {
@@ -55,12 +56,12 @@ struct PairCase {
     std::function<bool(const GameState&)> effect;
 };
 
-bool nothingChanged(const GameState& s) { return s.HasPurkka == 1 && s.HasMuotti == 0 && s.TastedDecaf == 0; }
+bool nothingChanged(const GameState& s) { return storyOf(s).HasPurkka == 1 && storyOf(s).HasMuotti == 0 && storyOf(s).TastedDecaf == 0; }
 
 void ownAll(GameState& s) {
     for (const ItemRow& row : kItems)
-        if (row.owned) s.*row.owned = 1;
-    s.HasMuotti = 0;  // never together with the gum
+        if (row.owned) row.owned(s) = 1;
+    storyOf(s).HasMuotti = 0;  // never together with the gum
 }
 
 class Combining : public EngineTest, public ::testing::WithParamInterface<PairCase> {};
@@ -85,27 +86,27 @@ TEST_P(Combining, CommentsOnThePairAndAppliesItsEffect) {
 
 const PairCase kPairs[] = {
     {"vempu", "purkka", "Nami nami ompas hyvää purkkaa! Hei siihen jäi mun hampaan jäljet!", nullptr,
-     [](const GameState& s) { return s.HasMuotti == 1 && s.HasPurkka == 0; }},
+     [](const GameState& s) { return storyOf(s).HasMuotti == 1 && storyOf(s).HasPurkka == 0; }},
     {"purkka", "vempu", "Nami nami ompas hyvää purkkaa! Hei siihen jäi mun hampaan jäljet!", nullptr,
-     [](const GameState& s) { return s.HasMuotti == 1 && s.HasPurkka == 0; }},
+     [](const GameState& s) { return storyOf(s).HasMuotti == 1 && storyOf(s).HasPurkka == 0; }},
     {"vääräpassi", "valokuva", "Nyt siinä on mun valokuva",
-     [](GameState& s) { s.HasVaaraPassi = s.HasValokuva = 1; },
-     [](const GameState& s) { return s.HasOikeaPassi == 1 && s.HasVaaraPassi == 0 && s.HasValokuva == 0; }},
-    {"valokuva", "vääräpassi", "Nyt siinä on  mun valokuva", [](GameState& s) { s.HasVaaraPassi = s.HasValokuva = 1; },
-     [](const GameState& s) { return s.HasOikeaPassi == 1 && s.HasVaaraPassi == 0 && s.HasValokuva == 0; }},
+     [](GameState& s) { storyOf(s).HasVaaraPassi = storyOf(s).HasValokuva = 1; },
+     [](const GameState& s) { return storyOf(s).HasOikeaPassi == 1 && storyOf(s).HasVaaraPassi == 0 && storyOf(s).HasValokuva == 0; }},
+    {"valokuva", "vääräpassi", "Nyt siinä on  mun valokuva", [](GameState& s) { storyOf(s).HasVaaraPassi = storyOf(s).HasValokuva = 1; },
+     [](const GameState& s) { return storyOf(s).HasOikeaPassi == 1 && storyOf(s).HasVaaraPassi == 0 && storyOf(s).HasValokuva == 0; }},
     {"oikeapassi", "valokuva", "Nyt siinä on lisää mun valokuvia", nullptr,
-     [](const GameState& s) { return s.HasOikeaPassi == 1 && s.HasVaaraPassi == 0 && s.HasValokuva == 0; }},
+     [](const GameState& s) { return storyOf(s).HasOikeaPassi == 1 && storyOf(s).HasVaaraPassi == 0 && storyOf(s).HasValokuva == 0; }},
     {"vempu", "kahvi", "Maistetaanpas tätä kahvia... Phyi helkutti! Tä on taas tätä kofeiinitonta!", nullptr,
-     [](const GameState& s) { return s.TastedDecaf == 1 && s.HasKahvi == 1; }},
+     [](const GameState& s) { return storyOf(s).TastedDecaf == 1 && storyOf(s).HasKahvi == 1; }},
     {"kahvi", "vempu", "Maistetaanpas tätä kahvia... Phyi helkutti! Tä on taas tätä kofeiinitonta!", nullptr,
-     [](const GameState& s) { return s.TastedDecaf == 1; }},
+     [](const GameState& s) { return storyOf(s).TastedDecaf == 1; }},
     {"kahvi", "kolikko", "Ei tartte.", nullptr, nothingChanged},  // the random refusal, first line
     {"oikeapassi", "cd", "Onks järkee vai ei?", nullptr, nothingChanged},
     {"kivi", "oikeapassi", "Tä? Mitäs V***n järkeä tossa nyt on?", nullptr, nothingChanged},
-    {"muotti", "kivi", "Ei", [](GameState& s) { s.HasMuotti = s.HasKivi = 1; s.HasPurkka = 0; },
-     [](const GameState& s) { return s.HasMuotti == 1; }},
-    {"cd", "muotti", "Parempi etten pilla sitä hyvää muottia.", [](GameState& s) { s.HasCd = s.HasMuotti = 1; s.HasPurkka = 0; },
-     [](const GameState& s) { return s.HasMuotti == 1; }},
+    {"muotti", "kivi", "Ei", [](GameState& s) { storyOf(s).HasMuotti = storyOf(s).HasKivi = 1; storyOf(s).HasPurkka = 0; },
+     [](const GameState& s) { return storyOf(s).HasMuotti == 1; }},
+    {"cd", "muotti", "Parempi etten pilla sitä hyvää muottia.", [](GameState& s) { storyOf(s).HasCd = storyOf(s).HasMuotti = 1; storyOf(s).HasPurkka = 0; },
+     [](const GameState& s) { return storyOf(s).HasMuotti == 1; }},
     {"vempu", "vempu", nullptr, nullptr, nothingChanged},
     {"oikeapassi", "oikeapassi", nullptr, nullptr, nothingChanged},
 };
@@ -132,7 +133,7 @@ TEST_F(Inventory, SelvaDuringAPickEndsTheCombinationWithoutAComment) {
     clickSelva();
     EXPECT_EQ(s().InventoryOpen, 0);
     EXPECT_EQ(status(), "Käytä purkkaa...");
-    EXPECT_EQ(s().HasPurkka, 1);
+    EXPECT_EQ(storyOf(s()).HasPurkka, 1);
 }
 
 TEST_F(Inventory, PressingTavaratAgainRestartsFromTheFirstPick) {
@@ -143,7 +144,7 @@ TEST_F(Inventory, PressingTavaratAgainRestartsFromTheFirstPick) {
     clickItem("vempu");
     clickItem("purkka");
     EXPECT_EQ(status(), "Nami nami ompas hyvää purkkaa! Hei siihen jäi mun hampaan jäljet!");
-    EXPECT_EQ(s().HasMuotti, 1);
+    EXPECT_EQ(storyOf(s()).HasMuotti, 1);
     runFor(500);
     EXPECT_EQ(s().InventoryOpen, 0) << "the first combination closed too, without a comment";
 }

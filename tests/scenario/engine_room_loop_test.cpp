@@ -91,7 +91,7 @@ TEST_F(RoomLoop, LoadingInsideASpokenLineAbandonsTheScriptForGood) {
     {
         GameState saved;
         saved.CurrentRoom = 2;
-        std::ofstream(programFolder_ / "savedgame.sav", std::ios::binary) << formatSavedGame(saved);
+        std::ofstream(programFolder_ / "savedgame.sav", std::ios::binary) << formatSavedGame(saved, gameWorld());
     }
     pressVerb(kPuhu);
     leftClick(350, 350);

@@ -23,6 +23,7 @@
 #include "world/layout/piha.h"
 #include "world/layout/portaat.h"
 #include "world/rooms.h"
+#include "world/story.h"
 
 namespace kol::test {
 namespace {
@@ -34,7 +35,7 @@ int middleX(const Rect& r) { return (r.left + r.right) / 2; }
 int middleY(const Rect& r) { return (r.top + r.bottom) / 2; }
 
 // Grandma greeted, so that the house lets him go.
-void mayLeaveHouse(GameState& s) { s.TalkedToGrandma = 1; }
+void mayLeaveHouse(GameState& s) { storyOf(s).TalkedToGrandma = 1; }
 
 // Every exit the hero walks to, room by room, and where it leads.
 struct WalkedExit {
@@ -280,7 +281,7 @@ TEST_F(ExitWalk, ASaveMidWalkHoldsTheRoomAndWhereHeStandsAndLoadsBackIntoIt) {
     runFor(400);
     queueAnswer(MsgAnswer::Yes);
     pressKey(kKeyF2);
-    const std::string expected = formatSavedGame(s());
+    const std::string expected = formatSavedGame(s(), gameWorld());
     EXPECT_LT(s().HeroX, layout::piha::kHero.x) << "saved while still on his way";
     EXPECT_EQ(readSmallFile(programFolder_ / "savedgame.sav").value_or(""), expected);
 
@@ -298,7 +299,7 @@ TEST_F(ExitWalk, ALoadMidWalkAbandonsTheWalk) {
     std::ofstream(programFolder_ / "savedgame.sav", std::ios::binary) << [] {
         GameState saved;
         saved.CurrentRoom = kRoomPiha;
-        return formatSavedGame(saved);
+        return formatSavedGame(saved, gameWorld());
     }();
     leftClick(middleX(layout::piha::kStageDoor), 200);
     runFor(300);
@@ -354,15 +355,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AtOnce{"MapToDentist", kRoomKartta, layout::kartta::kDentist, {}, kRoomHammasLekuri},
         AtOnce{"MapToAirport", kRoomKartta, layout::kartta::kAirport, {}, kRoomAirport},
-        AtOnce{"CavePassageOffHisFloor", kRoomLuola, layout::luola::kPassage, [](GameState& s) { s.CameraWatching = 0; },
+        AtOnce{"CavePassageOffHisFloor", kRoomLuola, layout::luola::kPassage, [](GameState& s) { storyOf(s).CameraWatching = 0; },
                kRoomArkisto},
         AtOnce{"CavePassageRefused", kRoomLuola, layout::luola::kPassage, {}, kRoomLuola,
                "En mä voi mennä siitä kun toi kamera on tossa."},
-        AtOnce{"PhotoBoothClip", kRoomPortaat, layout::portaat::kPhotoBooth, [](GameState& s) { s.HasKolikko = 1; },
+        AtOnce{"PhotoBoothClip", kRoomPortaat, layout::portaat::kPhotoBooth, [](GameState& s) { storyOf(s).HasKolikko = 1; },
                kRoomPortaat, "", "PhotoDemo"},
-        AtOnce{"GateClip", kRoomOdotusSali, layout::odotus_sali::kGate, [](GameState& s) { s.SentToLibrary = 1; },
+        AtOnce{"GateClip", kRoomOdotusSali, layout::odotus_sali::kGate, [](GameState& s) { storyOf(s).SentToLibrary = 1; },
                kRoomLuola, "", "Airport"},
-        AtOnce{"ArchiveDoorClip", kRoomArkisto, layout::arkisto::kArchiveDoor, [](GameState& s) { s.NerdAwake = 0; },
+        AtOnce{"ArchiveDoorClip", kRoomArkisto, layout::arkisto::kArchiveDoor, [](GameState& s) { storyOf(s).NerdAwake = 0; },
                kRoomArkisto, "", "HaeCd"}),
     caseName<AtOnce>);
 

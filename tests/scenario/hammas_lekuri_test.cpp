@@ -4,6 +4,7 @@
 #include "tests/scenario/room_steps.h"
 #include "world/layout/hammas_lekuri.h"
 #include "world/rooms.h"
+#include "world/story.h"
 
 namespace kol::test {
 namespace {
@@ -35,8 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ItemUse{"Coin", kSandraX, kSandraY, "kolikko", "Vitonen ei riitä..."},
                       ItemUse{"MouldIsNotHandedOver", kSandraX, kSandraY, "muotti", "Jospa vaikka juttelisin ensin.",
                               [](GameState& s) {
-                                  EXPECT_EQ(s.HasMuotti, 1);
-                                  EXPECT_EQ(s.HasHampaat, 0);
+                                  EXPECT_EQ(storyOf(s).HasMuotti, 1);
+                                  EXPECT_EQ(storyOf(s).HasHampaat, 0);
                               }},
                       ItemUse{"Gum", kSandraX, kSandraY, "purkka", "Hei! Mä haluun jäystää sitä purkkaa iha ite."},
                       ItemUse{"TeethKeepThePrompt", kSandraX, kSandraY, "hampaat", "Käytä hampaita..."},
@@ -76,12 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"Sandra: Kas tässä, hampaat on valmiit.", 2500},
                                 kCleared},
                                [](GameState& s) {
-                                   s.HasPurkka = 0;
-                                   s.HasMuotti = 1;
+                                   storyOf(s).HasPurkka = 0;
+                                   storyOf(s).HasMuotti = 1;
                                },
                                [](GameState& s) {
-                                   EXPECT_EQ(s.HasMuotti, 0);
-                                   EXPECT_EQ(s.HasHampaat, 1);
+                                   EXPECT_EQ(storyOf(s).HasMuotti, 0);
+                                   EXPECT_EQ(storyOf(s).HasHampaat, 1);
                                }}),
     exchangeName);
 
@@ -101,12 +102,12 @@ TEST_F(HammasLekuriTest, EntryHidesOnlyTheFirstSprite) {
 }
 
 TEST_F(HammasLekuriTest, TheMouldIsHandedOverOnce) {
-    startInRoom(kRoomHammasLekuri, [](GameState& s) { s.HasMuotti = 1; });
+    startInRoom(kRoomHammasLekuri, [](GameState& s) { storyOf(s).HasMuotti = 1; });
     openTalk(kSandraX, kSandraY);
     EXPECT_EQ(choose(3).size(), 6u);
     EXPECT_EQ(choose(3), kExplanation);
-    EXPECT_EQ(s().HasHampaat, 1);
-    EXPECT_EQ(s().HasMuotti, 0);
+    EXPECT_EQ(storyOf(s()).HasHampaat, 1);
+    EXPECT_EQ(storyOf(s()).HasMuotti, 0);
 }
 
 TEST_F(HammasLekuriTest, ReachingForSandraStopsAtTheCounter) {

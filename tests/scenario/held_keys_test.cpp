@@ -4,6 +4,7 @@
 #include "tests/scenario/room_steps.h"
 #include "world/layout/odotus_sali.h"
 #include "world/layout/portaat.h"
+#include "world/story.h"
 
 namespace kol::test {
 namespace {
@@ -59,10 +60,10 @@ TEST_P(HeldKeyOverAClip, OnlyANewPressEndsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     ChapterClips, HeldKeyOverAClip,
-    ::testing::Values(ClipCase{"PhotoBooth", kRoomPortaat, [](GameState& s) { s.HasKolikko = 1; },
+    ::testing::Values(ClipCase{"PhotoBooth", kRoomPortaat, [](GameState& s) { storyOf(s).HasKolikko = 1; },
                                layout::portaat::kPhotoBooth, "PhotoDemo",
-                               [](const GameState& s) { return s.HasValokuva == 1; }},
-                      ClipCase{"Gate", kRoomOdotusSali, [](GameState& s) { s.SentToLibrary = 1; },
+                               [](const GameState& s) { return storyOf(s).HasValokuva == 1; }},
+                      ClipCase{"Gate", kRoomOdotusSali, [](GameState& s) { storyOf(s).SentToLibrary = 1; },
                                layout::odotus_sali::kGate, "Airport",
                                [](const GameState& s) { return s.CurrentRoom == kRoomLuola; }}),
     [](const ::testing::TestParamInfo<ClipCase>& info) { return std::string(info.param.name); });

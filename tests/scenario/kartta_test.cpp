@@ -3,6 +3,7 @@
 #include "tests/support/test_media.h"
 #include "world/layout/kartta.h"
 #include "world/rooms.h"
+#include "world/story.h"
 
 namespace kol::test {
 namespace {
@@ -22,7 +23,7 @@ class KarttaDestinations : public GameFixture, public ::testing::WithParamInterf
 
 TEST_P(KarttaDestinations, ClickUnderThePointerEntersTheRoom) {
     const Destination& c = GetParam();
-    startInRoom(kRoomKartta, [&](GameState& s) { s.SentToLibrary = c.sentToLibrary; });
+    startInRoom(kRoomKartta, [&](GameState& s) { storyOf(s).SentToLibrary = c.sentToLibrary; });
     EXPECT_FALSE(game().verbBar.visible());
     moveTo(c.x, c.y);
     EXPECT_EQ(game().form.cursor(), c.room == kRoomKartta ? Cursor::Default : Cursor::UpArrow);

@@ -5,6 +5,7 @@
 #include "tests/scenario/room_cases.h"
 #include "world/layout/luola.h"
 #include "world/rooms.h"
+#include "world/story.h"
 
 namespace kol::test {
 namespace {
@@ -17,12 +18,12 @@ constexpr int kPassageX = 200, kPassageY = 150;
 constexpr const char* kCameraWatches = "En mä voi mennä siitä kun toi kamera on tossa.";
 
 const SetUp kStoneTaken = [](GameState& s) {
-    s.KiviOnFloor = 0;
-    s.HasKivi = 1;
+    storyOf(s).KiviOnFloor = 0;
+    storyOf(s).HasKivi = 1;
 };
 const SetUp kCameraGone = [](GameState& s) {
-    s.KiviOnFloor = 0;
-    s.CameraWatching = 0;
+    storyOf(s).KiviOnFloor = 0;
+    storyOf(s).CameraWatching = 0;
 };
 
 class LuolaLines : public VerbLineTest {};
@@ -50,15 +51,15 @@ INSTANTIATE_TEST_SUITE_P(Cave, LuolaExits,
                          caseName<ExitCase>);
 
 void expectCameraKnockedOut(const GameState& s) {
-    EXPECT_EQ(s.CameraWatching, 0);
+    EXPECT_EQ(storyOf(s).CameraWatching, 0);
     EXPECT_EQ(s.SpriteVisible[1], 0);
-    EXPECT_EQ(s.HasKivi, 0);
+    EXPECT_EQ(storyOf(s).HasKivi, 0);
 }
 void expectCameraWatching(const GameState& s) {
-    EXPECT_EQ(s.CameraWatching, 1);
+    EXPECT_EQ(storyOf(s).CameraWatching, 1);
     EXPECT_EQ(s.SpriteVisible[1], 1);
 }
-void expectStoneKept(const GameState& s) { EXPECT_EQ(s.HasKivi, 1); }
+void expectStoneKept(const GameState& s) { EXPECT_EQ(storyOf(s).HasKivi, 1); }
 
 class LuolaItems : public ItemUseTest {};
 TEST_P(LuolaItems, Answer) { expectAnswerIn(kRoomLuola); }
@@ -104,8 +105,8 @@ TEST_F(LuolaTest, TakingTheStone) {
     leftClick(kStoneX, kStoneY);
     runFor(0);
     EXPECT_EQ(status(), "No tän kerran.");
-    ASSERT_TRUE(waitFor([&] { return s().HasKivi == 1; }, 20000));
-    EXPECT_EQ(s().KiviOnFloor, 0);
+    ASSERT_TRUE(waitFor([&] { return storyOf(s()).HasKivi == 1; }, 20000));
+    EXPECT_EQ(storyOf(s()).KiviOnFloor, 0);
     EXPECT_EQ(s().ObjectVisible[1], 0);
     EXPECT_EQ(s().Walking, 0);
     EXPECT_EQ(s().PickUpPending, 0);
@@ -115,13 +116,13 @@ TEST_F(LuolaTest, TakingTheStone) {
 // "SELVÄ" leaves the last choice in SelectedItem; it must not count as the stone.
 TEST_F(LuolaTest, SelvaAfterAnEarlierStoneChoiceLeavesTheCamera) {
     startInRoom(kRoomLuola, [](GameState& s) {
-        s.HasKivi = 1;
+        storyOf(s).HasKivi = 1;
         s.SelectedItem = "kivi";
     });
     useItemOn(kCameraX, kCameraY, "");
     EXPECT_FALSE(saw("Hyvä idea!"));
     expectCameraWatching(s());
-    EXPECT_EQ(s().HasKivi, 1);
+    EXPECT_EQ(storyOf(s()).HasKivi, 1);
 }
 
 TEST_F(LuolaTest, PassageRefusesAsLongAsTheCameraWatches) {

@@ -12,6 +12,7 @@
 #include "world/layout/back_stage.h"
 #include "world/layout/papan_talo.h"
 #include "world/rooms.h"
+#include "world/story.h"
 
 namespace kol::test {
 namespace {
@@ -51,13 +52,13 @@ protected:
         GameState saved;
         saved.CurrentRoom = room;
         saved.DayTime = 1;
-        saved.HasPurkka = 1;
-        saved.NerdAwake = saved.CameraWatching = saved.KiviOnFloor = 1;
-        saved.TalkedToGrandma = 1;
-        SavedValues values = collectSavedValues(saved);
+        storyOf(saved).HasPurkka = 1;
+        storyOf(saved).NerdAwake = storyOf(saved).CameraWatching = storyOf(saved).KiviOnFloor = 1;
+        storyOf(saved).TalkedToGrandma = 1;
+        SavedValues values = collectSavedValues(saved, gameWorld());
         if (change) change(values);
-        applySavedValues(saved, values);
-        std::ofstream(saveFile(), std::ios::binary) << formatSavedGame(saved);
+        applySavedValues(saved, values, gameWorld());
+        std::ofstream(saveFile(), std::ios::binary) << formatSavedGame(saved, gameWorld());
     }
 
     void loadWithYes() {
@@ -186,12 +187,12 @@ TEST_F(NoLocks, ALoadForgetsAChoiceMadeWhileAnExchangeSpoke) {
     ASSERT_EQ(room(), kRoomPapanTalo);
     runFor(5000);
     EXPECT_FALSE(saw(kCoffeeQuestion)) << "the loaded game went on with the choice";
-    EXPECT_EQ(s().HasKahvi, 0);
+    EXPECT_EQ(storyOf(s()).HasKahvi, 0);
 
     openTalk(kGrandmaX, kGrandmaY);
     runFor(5000);
     EXPECT_FALSE(saw(kCoffeeQuestion)) << "the next conversation took the old choice";
-    EXPECT_EQ(s().HasKahvi, 0);
+    EXPECT_EQ(storyOf(s()).HasKahvi, 0);
     EXPECT_TRUE(game().TalkMenuShown()) << "and waits for one of the player's own";
 }
 
@@ -235,14 +236,14 @@ TEST_F(NoLocks, ASavedGameWithImpossibleValuesIsRefusedAndChangesNothing) {
     };
     startInRoom(kRoomPapanTalo);
     runFor(500);
-    const SavedValues before = collectSavedValues(s());
+    const SavedValues before = collectSavedValues(s(), gameWorld());
     for (const auto& c : cases) {
         writeSave(kRoomBackStage, [&](SavedValues& v) { v[std::size_t(c.index)] = c.value; });
         const std::size_t shown = h().messageBoxes().size();
         loadWithYes();
         EXPECT_EQ(boxTexts(h(), shown), (std::vector<std::string>{"Haluatko varmasti ladata pelitilanteen?", kLoadFailed}))
             << c.what;
-        EXPECT_EQ(collectSavedValues(s()), before) << c.what;
+        EXPECT_EQ(collectSavedValues(s(), gameWorld()), before) << c.what;
         EXPECT_EQ(room(), kRoomPapanTalo) << c.what;
     }
     expectTheRoomAnswers();
@@ -279,17 +280,17 @@ TEST_P(HandOverCoffee, GrandmaGivesTheCoffeeWhenItWasNeverTaken) {
     constexpr const char* kOffer = "Mummo: No mitäpäs tässä. Otappas tästä kupillinen kuumaa kahvia.";
     const CoffeeCase& c = GetParam();
     startInRoom(kRoomPapanTalo, [&](GameState& s) {
-        s.TalkedToGrandma = 1;
-        s.HasHampaat = 1;
-        s.HasKahvi = c.hasKahvi;
-        s.NerdAwake = c.nerdAwake;
+        storyOf(s).TalkedToGrandma = 1;
+        storyOf(s).HasHampaat = 1;
+        storyOf(s).HasKahvi = c.hasKahvi;
+        storyOf(s).NerdAwake = c.nerdAwake;
     });
     openTalk(kGrandpaX, kGrandpaY);
     clickMenuLine(1);
     ASSERT_TRUE(waitFor([&] { return room() == kRoomKartta; }, 60000));
     EXPECT_EQ(saw(kOffer), c.offered);
-    EXPECT_EQ(s().HasKahvi, c.offered || c.hasKahvi == 1 ? 1 : 0);
-    EXPECT_EQ(s().SentToLibrary, 1);
+    EXPECT_EQ(storyOf(s()).HasKahvi, c.offered || c.hasKahvi == 1 ? 1 : 0);
+    EXPECT_EQ(storyOf(s()).SentToLibrary, 1);
     EXPECT_EQ(cutScenesPlayed(), std::vector<std::string>{"Kirjasto"});
 }
 

@@ -7,6 +7,7 @@
 #include "tests/scenario/room_cases.h"
 #include "world/layout/odotus_sali.h"
 #include "world/rooms.h"
+#include "world/story.h"
 
 namespace kol::test {
 namespace {
@@ -123,7 +124,7 @@ TEST_F(OdotusSaliTest, GateRefusesEveryClickBeforeTheLibrary) {
 }
 
 TEST_F(OdotusSaliTest, GatePlaysTheAirportClipOnTheWayToTheCave) {
-    startInRoom(kRoomOdotusSali, [](GameState& s) { s.SentToLibrary = 1; });
+    startInRoom(kRoomOdotusSali, [](GameState& s) { storyOf(s).SentToLibrary = 1; });
     moveTo(kGateX, kGateY);
     EXPECT_EQ(game().form.cursor(), Cursor::UpArrow);
     leftClick(kGateX, kGateY);

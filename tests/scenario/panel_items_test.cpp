@@ -3,6 +3,7 @@
 #include "engine/verb.h"
 #include "tests/scenario/engine_fixture.h"
 #include "world/items.h"
+#include "world/story.h"
 
 namespace kol::test {
 namespace {
@@ -46,9 +47,9 @@ Point cellMiddle(const std::string& key) {
 // The hero carries only this thing; the gum he starts with is gone unless it is the thing.
 std::function<void(GameState&)> carryingOnly(const std::string& key) {
     return [key](GameState& s) {
-        s.HasPurkka = 0;
+        storyOf(s).HasPurkka = 0;
         const ItemRow& row = rowOf(key);
-        if (row.owned) s.*row.owned = 1;
+        if (row.owned) row.owned(s) = 1;
     };
 }
 
@@ -94,8 +95,8 @@ using PanelVerbs = EngineTest;
 // in one cell is the one named.
 TEST_F(PanelVerbs, OnlyWhatIsCarriedIsNamedAndTheLaterOfTwoInACell) {
     start(false, [](GameState& s) {
-        s.HasVaaraPassi = 1;
-        s.HasOikeaPassi = 1;
+        storyOf(s).HasVaaraPassi = 1;
+        storyOf(s).HasOikeaPassi = 1;
     });
     pressVerb(kKatso);
     pressTavarat();
@@ -127,12 +128,12 @@ TEST_F(PanelVerbs, KatsoLooksAndTheOtherVerbsPickAsBefore) {
     runFor(300);
     EXPECT_EQ(status(), "Mansikan makuista purkkaa. Vielä paketissa.");
     EXPECT_EQ(s().SecondPickDone, 0);
-    EXPECT_EQ(s().HasPurkka, 1);
+    EXPECT_EQ(storyOf(s()).HasPurkka, 1);
     pressVerb(kOta);
     clickItem("purkka");
     runFor(300);
     EXPECT_EQ(s().InventoryOpen, 0);
-    EXPECT_EQ(s().HasMuotti, 1);
+    EXPECT_EQ(storyOf(s()).HasMuotti, 1);
     EXPECT_EQ(status(), "Nami nami ompas hyvää purkkaa! Hei siihen jäi mun hampaan jäljet!");
 }
 

@@ -4,6 +4,7 @@
 #include "tests/scenario/room_steps.h"
 #include "world/layout/papan_talo.h"
 #include "world/rooms.h"
+#include "world/story.h"
 
 namespace kol::test {
 namespace {
@@ -47,8 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         ItemUse{"GumOnGrandpa", kGrandpaX, kGrandpaY, "purkka", "Hei! Mä haluun jäystää sitä purkkaa iha ite."},
         ItemUse{"TeethOnGrandpaAreKept", kGrandpaX, kGrandpaY, "hampaat", "Jospa mä menisin ensin juttelemaan.",
                 [](GameState& s) {
-                    EXPECT_EQ(s.HasHampaat, 1);
-                    EXPECT_EQ(s.SentToLibrary, 0);
+                    EXPECT_EQ(storyOf(s).HasHampaat, 1);
+                    EXPECT_EQ(storyOf(s).SentToLibrary, 0);
                 }},
         ItemUse{"CoffeeOnGrandpa", kGrandpaX, kGrandpaY, "kahvi", "No en varppina käytä!"},
         ItemUse{"SelvaOnGrandpa", kGrandpaX, kGrandpaY, "", kPanelPrompt},
@@ -95,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  {{"Terve mummo.", 1500}, {"Mummo: No terve vaan Vempu.", 2500}, kCleared},
                  {},
-                 [](GameState& s) { EXPECT_EQ(s.TalkedToGrandma, 1); }},
+                 [](GameState& s) { EXPECT_EQ(storyOf(s).TalkedToGrandma, 1); }},
         Exchange{"CoffeeFromGrandma",
                  kGrandmaX,
                  kGrandmaY,
@@ -103,16 +104,16 @@ INSTANTIATE_TEST_SUITE_P(
                  kCoffee,
                  {},
                  [](GameState& s) {
-                     EXPECT_EQ(s.HasKahvi, 1);
-                     EXPECT_EQ(s.TalkedToGrandma, 0);
+                     EXPECT_EQ(storyOf(s).HasKahvi, 1);
+                     EXPECT_EQ(storyOf(s).TalkedToGrandma, 0);
                  }},
         Exchange{"SecondCoffeeKeepsOne",
                  kGrandmaX,
                  kGrandmaY,
                  2,
                  kCoffee,
-                 [](GameState& s) { s.HasKahvi = 1; },
-                 [](GameState& s) { EXPECT_EQ(s.HasKahvi, 1); }},
+                 [](GameState& s) { storyOf(s).HasKahvi = 1; },
+                 [](GameState& s) { EXPECT_EQ(storyOf(s).HasKahvi, 1); }},
         Exchange{"LostTeeth",
                  kGrandmaX,
                  kGrandmaY,
@@ -121,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Mummo: No pappa on kadottanut teko hampaat, enkä minä enää jaksa hakea uusia.....", 4500},
                   kCleared},
                  {},
-                 [](GameState& s) { EXPECT_EQ(s.TalkedToGrandma, 0); }}),
+                 [](GameState& s) { EXPECT_EQ(storyOf(s).TalkedToGrandma, 0); }}),
     exchangeName);
 
 class PapanTaloTest : public RoomTest {};
@@ -189,8 +190,8 @@ TEST_F(PapanTaloTest, FarewellClosesTheMenuWithoutALine) {
 
 TEST_F(PapanTaloTest, TheNewTeethSendTheHeroToTheLibrary) {
     startInRoom(kRoomPapanTalo, [](GameState& s) {
-        s.HasHampaat = 1;
-        s.TalkedToGrandma = 1;
+        storyOf(s).HasHampaat = 1;
+        storyOf(s).TalkedToGrandma = 1;
     });
     openTalk(kGrandpaX, kGrandpaY);
     EXPECT_EQ(game().menuLine1.caption(), "Mulla on sulle uudet hampaat.");
@@ -199,8 +200,8 @@ TEST_F(PapanTaloTest, TheNewTeethSendTheHeroToTheLibrary) {
     EXPECT_TRUE(saw("Sinä: Mulla on sulle uudet hampaat."));
     EXPECT_TRUE(saw("Pappa: Kuules Vempu! Joskus oli sellaista kun heavy! Meneppäs kirjastoon ottamaan selvää!"));
     EXPECT_EQ(cutScenesPlayed(), std::vector<std::string>{"Kirjasto"});
-    EXPECT_EQ(s().HasHampaat, 0);
-    EXPECT_EQ(s().SentToLibrary, 1);
+    EXPECT_EQ(storyOf(s()).HasHampaat, 0);
+    EXPECT_EQ(storyOf(s()).SentToLibrary, 1);
     EXPECT_FALSE(game().TalkMenuShown());
     EXPECT_EQ(s().TalkChoice, 0);
 }

@@ -4,6 +4,7 @@
 #include "tests/scenario/room_steps.h"
 #include "world/layout/piha.h"
 #include "world/rooms.h"
+#include "world/story.h"
 
 namespace kol::test {
 namespace {
@@ -44,15 +45,15 @@ TEST_P(PihaTake, GivesThePassAtTheWalkingLimit) {
     pressVerb(kOta);
     leftClick(kSpotX, kSpotY);
     ASSERT_TRUE(waitFor([&] { return status() == kPassLine; }, 10000));
-    EXPECT_EQ(s().HasVaaraPassi, 1);
+    EXPECT_EQ(storyOf(s()).HasVaaraPassi, 1);
     EXPECT_EQ(s().HeroX, kHero.walkMinX);
     EXPECT_EQ(s().Walking, 0);
     EXPECT_EQ(s().PickUpPending, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Yard, PihaTake,
-                         ::testing::Values([](GameState&) {}, [](GameState& s) { s.HasVaaraPassi = 1; },
-                                           [](GameState& s) { s.HasOikeaPassi = 1; }));
+                         ::testing::Values([](GameState&) {}, [](GameState& s) { storyOf(s).HasVaaraPassi = 1; },
+                                           [](GameState& s) { storyOf(s).HasOikeaPassi = 1; }));
 
 class PihaExits : public ExitTest {};
 

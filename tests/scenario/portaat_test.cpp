@@ -3,6 +3,7 @@
 #include "tests/scenario/room_cases.h"
 #include "world/layout/portaat.h"
 #include "world/rooms.h"
+#include "world/story.h"
 
 namespace kol::test {
 namespace {
@@ -93,12 +94,12 @@ TEST_F(PortaatTest, TheWcDoorIsNamedAndOutlinedAsAThing) {
 }
 
 TEST_F(PortaatTest, BoothTurnsTheCoinIntoAPhotoOnce) {
-    startInRoom(kRoomPortaat, [](GameState& s) { s.HasKolikko = 1; });
+    startInRoom(kRoomPortaat, [](GameState& s) { storyOf(s).HasKolikko = 1; });
     leftClick(kBoothX, kBoothY);
-    ASSERT_TRUE(waitFor([&] { return s().HasValokuva == 1; }, 60000));
+    ASSERT_TRUE(waitFor([&] { return storyOf(s()).HasValokuva == 1; }, 60000));
     runFor(300);
     EXPECT_EQ(cutScenesPlayed(), std::vector<std::string>{"PhotoDemo"});
-    EXPECT_EQ(s().HasKolikko, 0);
+    EXPECT_EQ(storyOf(s()).HasKolikko, 0);
     EXPECT_EQ(status(), "Siinä meni vitonen, mutta kuvista tuli hienot!") << "the coin is not spent unsaid";
     EXPECT_FALSE(saw(kPrice));
 
@@ -128,7 +129,7 @@ TEST_P(PortaatGossip, IsHeardToTheEndAndSetsTheFlag) {
         runFor(200);
         leftClick(kMenX, kMenY);
     }
-    ASSERT_TRUE(waitFor([&] { return s().HeardPlayback == 1; }, 20000));
+    ASSERT_TRUE(waitFor([&] { return storyOf(s()).HeardPlayback == 1; }, 20000));
     runFor(500);
     std::vector<std::string> spoken;
     for (const std::string& line : statusLines()) {

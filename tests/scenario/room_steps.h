@@ -16,7 +16,7 @@ namespace kol::test {
 // Gives the hero the item with this key.
 inline void giveItem(GameState& s, const std::string& key) {
     for (const ItemRow& row : kItems) {
-        if (row.key.text() == key && row.owned != nullptr) s.*row.owned = 1;
+        if (row.key.text() == key && row.owned != nullptr) row.owned(s) = 1;
     }
 }
 

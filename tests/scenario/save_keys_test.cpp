@@ -8,6 +8,7 @@
 #include "tests/scenario/room_steps.h"
 #include "tests/support/file_size_limit.h"
 #include "world/rooms.h"
+#include "world/story.h"
 
 namespace kol::test {
 namespace {
@@ -25,7 +26,7 @@ protected:
         GameState saved;
         saved.CurrentRoom = room;
         setup(saved);
-        std::ofstream(saveFile(), std::ios::binary) << formatSavedGame(saved);
+        std::ofstream(saveFile(), std::ios::binary) << formatSavedGame(saved, gameWorld());
     }
 
     std::string fileBytes() { return readSmallFile(saveFile()).value_or(""); }
@@ -43,11 +44,11 @@ TEST_F(SaveKeys, AnsweringNoChangesNothing) {
         int key;
         const char* question;
     } cases[] = {{"Esc", kKeyEscape, kQuitQuestion}, {"F2", kKeyF2, kSaveQuestion}, {"F3", kKeyF3, kLoadQuestion}};
-    writeSave(kRoomArkisto, [](GameState& s) { s.HasCd = 1; });
+    writeSave(kRoomArkisto, [](GameState& s) { storyOf(s).HasCd = 1; });
     const std::string bytesBefore = fileBytes();
     startInRoom(kRoomPapanTalo);
     runFor(500);
-    const SavedValues before = collectSavedValues(s());
+    const SavedValues before = collectSavedValues(s(), gameWorld());
     for (const auto& c : cases) {
         const std::size_t shown = h().messageBoxes().size();
         queueAnswer(MsgAnswer::No);
@@ -55,7 +56,7 @@ TEST_F(SaveKeys, AnsweringNoChangesNothing) {
         runFor(500);
         ASSERT_EQ(h().messageBoxes().size(), shown + 1) << c.name;
         EXPECT_EQ(h().messageBoxes().back().text, c.question) << c.name;
-        EXPECT_EQ(collectSavedValues(s()), before) << c.name;
+        EXPECT_EQ(collectSavedValues(s(), gameWorld()), before) << c.name;
         EXPECT_EQ(fileBytes(), bytesBefore) << c.name;
         EXPECT_EQ(room(), kRoomPapanTalo) << c.name;
         EXPECT_TRUE(cutScenesPlayed().empty()) << c.name;
@@ -78,7 +79,7 @@ TEST_F(SaveKeys, EscWithYesStopsTheMusicShowsTheCreditsAndAKeyEndsTheProgram) {
 }
 
 TEST_F(SaveKeys, ASaveThatCannotBeWrittenSaysSoAndKeepsTheOldOne) {
-    writeSave(kRoomArkisto, [](GameState& s) { s.HasCd = 1; });
+    writeSave(kRoomArkisto, [](GameState& s) { storyOf(s).HasCd = 1; });
     const std::string old = fileBytes();
     startInRoom(kRoomPapanTalo);
     queueAnswer(MsgAnswer::Yes);
@@ -95,11 +96,11 @@ TEST_F(SaveKeys, ASaveThatCannotBeWrittenSaysSoAndKeepsTheOldOne) {
 
 TEST_F(SaveKeys, LoadingWithNothingSavedSaysSoAndTheRoomGoesOn) {
     startInRoom(kRoomPapanTalo);
-    const SavedValues before = collectSavedValues(s());
+    const SavedValues before = collectSavedValues(s(), gameWorld());
     loadWithYes();
     EXPECT_EQ(boxTexts(h()), (std::vector<std::string>{
                               kLoadQuestion, "Ei voi avata tiedostoa savedgame.sav\n\rKoska peliä ei ole tallennettu."}));
-    EXPECT_EQ(collectSavedValues(s()), before);
+    EXPECT_EQ(collectSavedValues(s(), gameWorld()), before);
     pressVerb(kKatso);
     leftClick(600, 360);
     EXPECT_TRUE(waitFor([&] { return saw("No hyi helvate! Se on mun paapa, vaik se näyttääki joulupukilt."); }));
@@ -108,8 +109,8 @@ TEST_F(SaveKeys, LoadingWithNothingSavedSaysSoAndTheRoomGoesOn) {
 TEST_F(SaveKeys, ANightSaveLoadsIntoTheMapByNightWithTheBarHidden) {
     writeSave(kRoomKartta, [](GameState& s) {
         s.DayTime = 0;
-        s.HasCd = 1;
-        s.NerdAwake = 0;
+        storyOf(s).HasCd = 1;
+        storyOf(s).NerdAwake = 0;
     });
     startInRoom(kRoomPapanTalo);
     ASSERT_TRUE(game().verbBar.visible());
@@ -117,7 +118,7 @@ TEST_F(SaveKeys, ANightSaveLoadsIntoTheMapByNightWithTheBarHidden) {
     EXPECT_EQ(boxTexts(h()), (std::vector<std::string>{kLoadQuestion, "Pelitilanne ladattu."}));
     EXPECT_EQ(room(), kRoomKartta);
     EXPECT_EQ(s().DayTime, 0);
-    EXPECT_EQ(s().HasCd, 1);
+    EXPECT_EQ(storyOf(s()).HasCd, 1);
     EXPECT_FALSE(game().verbBar.visible()) << "the bar";
     // Where the two map pictures differ, the window shows the night one.
     Surface day, night;
@@ -136,14 +137,14 @@ TEST_F(SaveKeys, ANightSaveLoadsIntoTheMapByNightWithTheBarHidden) {
 
 TEST_F(SaveKeys, TheCdFromALoadedGameEndsTheGameThroughTheClosingClipAndTheCredits) {
     writeSave(kRoomBackStage, [](GameState& s) {
-        s.HasCd = 1;
+        storyOf(s).HasCd = 1;
         s.DayTime = 0;
-        s.TalkedToGrandma = 1;
+        storyOf(s).TalkedToGrandma = 1;
     });
     startInRoom(kRoomPapanTalo);
     loadWithYes();
     ASSERT_EQ(room(), kRoomBackStage);
-    ASSERT_EQ(s().HasCd, 1);
+    ASSERT_EQ(storyOf(s()).HasCd, 1);
     useItemOn(600, 350, "cd");
     EXPECT_EQ(cutScenesPlayed(), (std::vector<std::string>{"LoppuDemo"}));
     EXPECT_EQ(s().GameRunning, 0);

@@ -83,7 +83,7 @@ TEST_P(SunglassesAfterALoad, FollowTheSideTheHeroIsShownFacing) {
     saved.CurrentRoom = c.room;
     saved.HeroX = c.hero.x;
     saved.HeroY = c.hero.y;
-    std::ofstream(programFolder_ / "savedgame.sav", std::ios::binary) << formatSavedGame(saved);
+    std::ofstream(programFolder_ / "savedgame.sav", std::ios::binary) << formatSavedGame(saved, gameWorld());
     startInRoom(kRoomPapanTalo, [&](GameState& s) { s.HeroFacing = c.facingBefore; });
     queueAnswer(MsgAnswer::Yes);
     pressKey(kKeyF3);

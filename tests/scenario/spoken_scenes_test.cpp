@@ -5,6 +5,7 @@
 #include "tests/scenario/room_cases.h"
 #include "tests/scenario/room_steps.h"
 #include "world/rooms.h"
+#include "world/story.h"
 
 namespace kol::test {
 namespace {
@@ -45,20 +46,20 @@ TEST_P(SpokenScene, ShowsEachLineForItsTime) {
     EXPECT_EQ(saidSince(from, h().nowMs()), c.said);
 }
 
-bool heardPlayback(const GameState& s) { return s.HeardPlayback == 1; }
+bool heardPlayback(const GameState& s) { return storyOf(s).HeardPlayback == 1; }
 bool inStairs(const GameState& s) { return s.CurrentRoom == kRoomPortaat; }
 bool inAirport(const GameState& s) { return s.CurrentRoom == kRoomAirport; }
-bool sentToLibrary(const GameState& s) { return s.SentToLibrary == 1; }
+bool sentToLibrary(const GameState& s) { return storyOf(s).SentToLibrary == 1; }
 
 const Said kNewTeeth{"Sinä: Mulla on sulle uudet hampaat.", 2000};
 const Said kGoToLibrary{"Pappa: Kuules Vempu! Joskus oli sellaista kun heavy! Meneppäs kirjastoon ottamaan selvää!",
                         4500};
 
 void teethForGrandpa(GameState& s, int hasKahvi) {
-    s.TalkedToGrandma = 1;
-    s.HasHampaat = 1;
-    s.HasKahvi = hasKahvi;
-    s.NerdAwake = 1;
+    storyOf(s).TalkedToGrandma = 1;
+    storyOf(s).HasHampaat = 1;
+    storyOf(s).HasKahvi = hasKahvi;
+    storyOf(s).NerdAwake = 1;
 }
 
 INSTANTIATE_TEST_SUITE_P(

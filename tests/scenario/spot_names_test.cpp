@@ -10,6 +10,7 @@
 #include "world/layout/kartta.h"
 #include "world/layout/luola.h"
 #include "world/layout/papan_talo.h"
+#include "world/story.h"
 
 namespace kol::test {
 namespace {
@@ -150,11 +151,11 @@ TEST_P(Presence, AThingIsNamedAndShownOnlyWhileTheRoomShowsIt) {
 
 const PresenceCase kPresence[] = {
     {"StoneOnTheFloor", kRoomLuola, {}, layout::luola::kStone, "kivi"},
-    {"StoneTaken", kRoomLuola, [](GameState& s) { s.KiviOnFloor = 0; }, layout::luola::kStone, ""},
+    {"StoneTaken", kRoomLuola, [](GameState& s) { storyOf(s).KiviOnFloor = 0; }, layout::luola::kStone, ""},
     {"CameraWatching", kRoomLuola, {}, layout::luola::kCamera, "kamera"},
-    {"CameraKnockedDown", kRoomLuola, [](GameState& s) { s.CameraWatching = 0; }, layout::luola::kCamera, ""},
+    {"CameraKnockedDown", kRoomLuola, [](GameState& s) { storyOf(s).CameraWatching = 0; }, layout::luola::kCamera, ""},
     {"HouseOnTheMap", kRoomKartta, {}, layout::kartta::kHouse, "papan talolle"},
-    {"HouseClosed", kRoomKartta, [](GameState& s) { s.SentToLibrary = 1; }, layout::kartta::kHouse, ""},
+    {"HouseClosed", kRoomKartta, [](GameState& s) { storyOf(s).SentToLibrary = 1; }, layout::kartta::kHouse, ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Things, Presence, ::testing::ValuesIn(kPresence),

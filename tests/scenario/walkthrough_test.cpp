@@ -94,13 +94,13 @@ protected:
     void saveAndLoadHere() {
         StoryRun& r = *run_;
         r.need([&] { return r.s().Walking == 0 && !r.game().walkTimer.enabled(); }, "the hero standing still");
-        SavedValues before = collectSavedValues(r.s());
+        SavedValues before = collectSavedValues(r.s(), gameWorld());
         const std::size_t shown = r.platform().messageBoxes().size();
         r.platform().queueAnswer(MsgAnswer::Yes);
         r.key(kKeyF2);
         ASSERT_TRUE(std::filesystem::exists(folder_ / "savedgame.sav"));
         savedFiles_ += readSmallFile(folder_ / "savedgame.sav").value_or("(unreadable)\n");
-        applySavedValues(r.s(), otherValues(before));
+        applySavedValues(r.s(), otherValues(before), gameWorld());
         r.platform().queueAnswer(MsgAnswer::Yes);
         r.key(kKeyF3);
         r.need([&] { return r.platform().messageBoxes().size() == shown + 4 && r.gameInFront(); },
@@ -108,7 +108,7 @@ protected:
         EXPECT_EQ(boxTexts(r.platform(), shown),
                   (std::vector<std::string>{"Haluatko varmasti tallentaa pelitilanteen?", "Pelitilanne tallennettu.",
                                             "Haluatko varmasti ladata pelitilanteen?", "Pelitilanne ladattu."}));
-        SavedValues after = collectSavedValues(r.s());
+        SavedValues after = collectSavedValues(r.s(), gameWorld());
         // The room's entry places the hero anew.
         before[2] = after[2];
         before[3] = after[3];

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/verb.h"
+#include "world/story.h"
 
 namespace kol::soak {
 
@@ -21,15 +22,6 @@ const Flag kFlags[] = {
     {"InventoryOpen", &GameState::InventoryOpen}, {"ItemChosen", &GameState::ItemChosen},
     {"PanelDismissed", &GameState::PanelDismissed}, {"FirstPickDone", &GameState::FirstPickDone},
     {"SecondPickDone", &GameState::SecondPickDone}, {"PickUpTick", &GameState::PickUpTick},
-    {"HasKolikko", &GameState::HasKolikko},       {"HasPurkka", &GameState::HasPurkka},
-    {"HasMuotti", &GameState::HasMuotti},         {"HasHampaat", &GameState::HasHampaat},
-    {"HasVaaraPassi", &GameState::HasVaaraPassi}, {"HasOikeaPassi", &GameState::HasOikeaPassi},
-    {"HasValokuva", &GameState::HasValokuva},     {"HasCd", &GameState::HasCd},
-    {"HasKivi", &GameState::HasKivi},             {"HasKahvi", &GameState::HasKahvi},
-    {"TalkedToGrandma", &GameState::TalkedToGrandma}, {"SentToLibrary", &GameState::SentToLibrary},
-    {"TastedDecaf", &GameState::TastedDecaf},     {"HeardPlayback", &GameState::HeardPlayback},
-    {"CameraWatching", &GameState::CameraWatching}, {"KiviOnFloor", &GameState::KiviOnFloor},
-    {"NerdAwake", &GameState::NerdAwake},
 };
 
 struct Range {
@@ -52,6 +44,9 @@ std::string brokenFlag(const GameState& s) {
     for (const Flag& f : kFlags) {
         if (!isFlag(s.*f.field)) return outOfRange(f.name, s.*f.field);
     }
+    for (const NamedStoryValue& f : kStorySaveOrder) {
+        if (!isFlag(storyOf(s).*f.field)) return outOfRange(f.name.data(), storyOf(s).*f.field);
+    }
     for (int n = 1; n <= 5; ++n) {
         if (!isFlag(s.ObjectVisible[n])) return outOfRange("an ObjectVisible", s.ObjectVisible[n]);
     }
@@ -70,7 +65,7 @@ std::string brokenFlag(const GameState& s) {
 
 std::string brokenInvariant(const GameState& s, int roomLoops, std::size_t stackBytes, const Limits& limits) {
     if (std::string flag = brokenFlag(s); !flag.empty()) return flag;
-    if (s.HasPurkka == 1 && s.HasMuotti == 1) return "the gum and the mould owned together";
+    if (storyOf(s).HasPurkka == 1 && storyOf(s).HasMuotti == 1) return "the gum and the mould owned together";
     if (roomLoops != 1) return std::to_string(roomLoops) + " room loops running";
     if (stackBytes > limits.maxStackBytes)
         return "the stack reached " + std::to_string(stackBytes) + " bytes at a yield";

@@ -9,6 +9,8 @@
 #include "tests/soak/room_spots.h"
 #include "world/items.h"
 #include "world/rooms.h"
+#include "world/story.h"
+#include "world/world.h"
 
 namespace kol::soak {
 
@@ -289,13 +291,13 @@ std::string RandomPlayer::madeUpSavedGame(int room) {
     values[2] = below(600);        // HeroX
     values[3] = 100 + below(200);  // HeroY
     GameState s;
-    applySavedValues(s, values);
+    applySavedValues(s, values, gameWorld());
     const int carried = below(3);  // the gum, the mould or neither
-    s.HasPurkka = carried == 0;
-    s.HasMuotti = carried == 1;
+    storyOf(s).HasPurkka = carried == 0;
+    storyOf(s).HasMuotti = carried == 1;
     s.ReservedA = s.ReservedB = 0;
     s.Sprite3VisibleAssigned = !chance(0.1);
-    return formatSavedGame(s);
+    return formatSavedGame(s, gameWorld());
 }
 
 }  // namespace kol::soak

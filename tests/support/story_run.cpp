@@ -5,6 +5,7 @@
 #include "startup/cut_scene_player.h"
 #include "startup/program.h"
 #include "world/items.h"
+#include "world/story.h"
 
 namespace kol::test {
 
@@ -104,8 +105,8 @@ std::string StoryRun::where() const {
     for (const ItemRow& row : kItems) {
         if (row.owned != nullptr && ownsItem(st, row)) out << ' ' << row.key;
     }
-    out << ", story flags " << st.TalkedToGrandma << st.SentToLibrary << st.TastedDecaf << st.HeardPlayback
-        << st.CameraWatching << st.KiviOnFloor << st.NerdAwake << " (grandma, library, decaf, playback, camera, "
+    out << ", story flags " << storyOf(st).TalkedToGrandma << storyOf(st).SentToLibrary << storyOf(st).TastedDecaf << storyOf(st).HeardPlayback
+        << storyOf(st).CameraWatching << storyOf(st).KiviOnFloor << storyOf(st).NerdAwake << " (grandma, library, decaf, playback, camera, "
         << "stone, nerd)";
     return out.str();
 }

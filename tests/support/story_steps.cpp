@@ -5,6 +5,7 @@
 
 #include "engine/verb.h"
 #include "world/rooms.h"
+#include "world/story.h"
 
 namespace kol::test {
 
@@ -120,7 +121,7 @@ std::vector<StoryStep> makeStory() {
          [](const StoryRun& r) { return playing(r, kAlkuDemo); }},
         {"watch the intro video to its end", [](StoryRun&) {},
          [](const StoryRun& r) {
-             return in(r, kRoomPapanTalo) && r.s().GameRunning == 1 && r.s().HasPurkka == 1 && r.s().MusicOff == 0;
+             return in(r, kRoomPapanTalo) && r.s().GameRunning == 1 && storyOf(r.s()).HasPurkka == 1 && r.s().MusicOff == 0;
          }},
 
         // Grandpa's house: the coffee, and the gum chewed into a mould
@@ -129,12 +130,12 @@ std::vector<StoryStep> makeStory() {
              talkTo(r, kGrandma);
              say(r, 1, exchangeOver);
          },
-         [](const StoryRun& r) { return r.s().TalkedToGrandma == 1 && exchangeOver(r); }},
+         [](const StoryRun& r) { return storyOf(r.s()).TalkedToGrandma == 1 && exchangeOver(r); }},
         {"ask grandma how she is and get coffee", [](StoryRun& r) { say(r, 2, exchangeOver); },
-         [](const StoryRun& r) { return r.s().HasKahvi == 1 && exchangeOver(r); }},
+         [](const StoryRun& r) { return storyOf(r.s()).HasKahvi == 1 && exchangeOver(r); }},
         farewell("say goodbye to grandma"),
         {"chew the gum", [](StoryRun& r) { combine(r, "vempu", "purkka"); },
-         [](const StoryRun& r) { return r.s().HasMuotti == 1 && r.s().HasPurkka == 0 && panelClosed(r); }},
+         [](const StoryRun& r) { return storyOf(r.s()).HasMuotti == 1 && storyOf(r.s()).HasPurkka == 0 && panelClosed(r); }},
         walkInto("leave the house for the map", kHouseWayOut, kRoomKartta),
 
         // The dentist makes false teeth from the mould
@@ -144,7 +145,7 @@ std::vector<StoryStep> makeStory() {
              talkTo(r, kSandra);
              say(r, 3, exchangeOver);
          },
-         [](const StoryRun& r) { return r.s().HasHampaat == 1 && r.s().HasMuotti == 0 && exchangeOver(r); }},
+         [](const StoryRun& r) { return storyOf(r.s()).HasHampaat == 1 && storyOf(r.s()).HasMuotti == 0 && exchangeOver(r); }},
         farewell("say goodbye to Sandra"),
         walkInto("leave the dentist's for the map", kDentistDoor, kRoomKartta),
         walkInto("go back to the house", kMapHouse, kRoomPapanTalo),
@@ -156,7 +157,7 @@ std::vector<StoryStep> makeStory() {
              say(r, 1, [](const StoryRun& run) { return run.cutSceneInFront(); });
          },
          [](const StoryRun& r) {
-             return playing(r, kKirjasto) && r.s().SentToLibrary == 1 && r.s().HasHampaat == 0;
+             return playing(r, kKirjasto) && storyOf(r.s()).SentToLibrary == 1 && storyOf(r.s()).HasHampaat == 0;
          }},
         {"watch the library clip to its end", [](StoryRun&) {},
          [](const StoryRun& r) { return in(r, kRoomKartta); }},
@@ -171,7 +172,7 @@ std::vector<StoryStep> makeStory() {
         walkInto("go to the yard", kMapYard, kRoomPiha),
         {"take the pass from the dark spot", [](StoryRun& r) { take(r, kDarkSpot); },
          [](const StoryRun& r) {
-             return r.s().HasVaaraPassi == 1 && heroStands(r) &&
+             return storyOf(r.s()).HasVaaraPassi == 1 && heroStands(r) &&
                     r.status() == "Hei! Täällähän on jonkun backstagepassi!";
          }},
         {"choose KATSO and go through the door", [](StoryRun& r) {
@@ -184,7 +185,7 @@ std::vector<StoryStep> makeStory() {
              talkTo(r, kPoke);
              say(r, 2, exchangeOver);
          },
-         [](const StoryRun& r) { return r.s().HasKolikko == 1 && exchangeOver(r); }},
+         [](const StoryRun& r) { return storyOf(r.s()).HasKolikko == 1 && exchangeOver(r); }},
         farewell("say goodbye to Poke"),
         walkInto("go back to the yard", kStageDoorToYard, kRoomPiha),
         walkInto("go back to the map", kYardToMap, kRoomKartta),
@@ -198,16 +199,16 @@ std::vector<StoryStep> makeStory() {
              click(r, kTwoMen);
              listenUntil(r, [](const StoryRun& run) { return run.status().empty(); });
          },
-         [](const StoryRun& r) { return r.s().HeardPlayback == 1 && r.status().empty(); }},
+         [](const StoryRun& r) { return storyOf(r.s()).HeardPlayback == 1 && r.status().empty(); }},
         {"pay the photo booth with the coin", [](StoryRun& r) { click(r, kPhotoBooth); },
          [](const StoryRun& r) { return playing(r, kPhoto); }},
         {"cut the photo clip short with a key", [](StoryRun& r) { r.key(kKeySpace); },
          [](const StoryRun& r) {
-             return in(r, kRoomPortaat) && r.s().HasValokuva == 1 && r.s().HasKolikko == 0;
+             return in(r, kRoomPortaat) && storyOf(r.s()).HasValokuva == 1 && storyOf(r.s()).HasKolikko == 0;
          }},
         {"put the photo into the pass", [](StoryRun& r) { combine(r, "vääräpassi", "valokuva"); },
          [](const StoryRun& r) {
-             return r.s().HasOikeaPassi == 1 && r.s().HasVaaraPassi == 0 && r.s().HasValokuva == 0 && panelClosed(r);
+             return storyOf(r.s()).HasOikeaPassi == 1 && storyOf(r.s()).HasVaaraPassi == 0 && storyOf(r.s()).HasValokuva == 0 && panelClosed(r);
          }},
 
         // Through the gate into the cave: the stone knocks out the camera
@@ -217,26 +218,26 @@ std::vector<StoryStep> makeStory() {
         {"cut the airport clip short with a key", [](StoryRun& r) { r.key(kKeySpace); },
          [](const StoryRun& r) { return in(r, kRoomLuola); }},
         {"take the stone", [](StoryRun& r) { take(r, kStone); },
-         [](const StoryRun& r) { return r.s().HasKivi == 1 && r.s().KiviOnFloor == 0 && heroStands(r); }},
+         [](const StoryRun& r) { return storyOf(r.s()).HasKivi == 1 && storyOf(r.s()).KiviOnFloor == 0 && heroStands(r); }},
         {"throw the stone at the camera", [](StoryRun& r) { useItemOn(r, kCamera, "kivi"); },
          [](const StoryRun& r) {
-             return r.s().CameraWatching == 0 && r.s().HasKivi == 0 && r.status() == "Hyvä idea!" && panelClosed(r);
+             return storyOf(r.s()).CameraWatching == 0 && storyOf(r.s()).HasKivi == 0 && r.status() == "Hyvä idea!" && panelClosed(r);
          }},
         walkInto("go through the passage to the archive", kPassage, kRoomArkisto),
 
         // The archive: the decaf puts the nerd to sleep; the CD, and night falls
         {"taste the coffee", [](StoryRun& r) { combine(r, "vempu", "kahvi"); },
-         [](const StoryRun& r) { return r.s().TastedDecaf == 1 && r.s().HasKahvi == 1 && panelClosed(r); }},
+         [](const StoryRun& r) { return storyOf(r.s()).TastedDecaf == 1 && storyOf(r.s()).HasKahvi == 1 && panelClosed(r); }},
         {"swap the nerd's coffee for the decaf", [](StoryRun& r) { take(r, kNerdsCup); },
          [](const StoryRun& r) {
-             return r.s().NerdAwake == 0 && r.s().HasKahvi == 0 && heroStands(r) && r.status() == "Kas näin!";
+             return storyOf(r.s()).NerdAwake == 0 && storyOf(r.s()).HasKahvi == 0 && heroStands(r) && r.status() == "Kas näin!";
          }},
         {"take the CD behind the archive door",
          [](StoryRun& r) {
              r.pressVerb(kKatso);
              click(r, kArchiveDoor);
          },
-         [](const StoryRun& r) { return r.s().HasCd == 1 && r.s().DayTime == 0; }},
+         [](const StoryRun& r) { return storyOf(r.s()).HasCd == 1 && r.s().DayTime == 0; }},
 
         // Back the whole way, by night, to the stage door
         walkInto("go back to the cave", kArchiveToCave, kRoomLuola),
@@ -280,12 +281,12 @@ void playStep(StoryRun& run, const StoryStep& step) {
 }
 
 bool storyEndState(const GameState& s) {
-    const bool carries = s.HasCd == 1 && s.HasOikeaPassi == 1;
-    const bool spent = s.HasKolikko + s.HasPurkka + s.HasMuotti + s.HasHampaat + s.HasVaaraPassi + s.HasValokuva +
-                           s.HasKivi + s.HasKahvi ==
+    const bool carries = storyOf(s).HasCd == 1 && storyOf(s).HasOikeaPassi == 1;
+    const bool spent = storyOf(s).HasKolikko + storyOf(s).HasPurkka + storyOf(s).HasMuotti + storyOf(s).HasHampaat + storyOf(s).HasVaaraPassi + storyOf(s).HasValokuva +
+                           storyOf(s).HasKivi + storyOf(s).HasKahvi ==
                        0;
-    const bool storyDone = s.TalkedToGrandma == 1 && s.SentToLibrary == 1 && s.TastedDecaf == 1 &&
-                           s.HeardPlayback == 1 && s.CameraWatching == 0 && s.KiviOnFloor == 0 && s.NerdAwake == 0;
+    const bool storyDone = storyOf(s).TalkedToGrandma == 1 && storyOf(s).SentToLibrary == 1 && storyOf(s).TastedDecaf == 1 &&
+                           storyOf(s).HeardPlayback == 1 && storyOf(s).CameraWatching == 0 && storyOf(s).KiviOnFloor == 0 && storyOf(s).NerdAwake == 0;
     const bool ending = s.DayTime == 0 && s.GameRunning == 0 && s.MusicOff == 0;
     return carries && spent && storyDone && ending;
 }

@@ -1,12 +1,15 @@
 // The saved game's exact bytes and the reader on the files the writer makes and on broken ones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/save_game.h"
+#include "world/story.h"
+#include "world/world.h"
 
 namespace kol {
 namespace {
@@ -22,10 +25,10 @@ GameState grandpasHouse() {
     s.HeroY = 230;
     s.SpriteVisible[1] = 1;
     s.SpriteVisible[2] = 1;
-    s.HasPurkka = 1;
-    s.CameraWatching = 1;
-    s.KiviOnFloor = 1;
-    s.NerdAwake = 1;
+    storyOf(s).HasPurkka = 1;
+    storyOf(s).CameraWatching = 1;
+    storyOf(s).KiviOnFloor = 1;
+    storyOf(s).NerdAwake = 1;
     return s;
 }
 
@@ -40,7 +43,7 @@ std::vector<std::string> linesOf(const std::string& text) {
 
 TEST(SavedGameFormat, LaysOutThirtyOneLinesExactly) {
     GameState s = grandpasHouse();
-    auto lines = linesOf(formatSavedGame(s));
+    auto lines = linesOf(formatSavedGame(s, gameWorld()));
     ASSERT_EQ(lines.size(), 31u);
     EXPECT_EQ(lines[0], " 1 ");
     EXPECT_EQ(lines[1], " 1 ");
@@ -57,7 +60,7 @@ TEST(SavedGameFormat, WritesNegativeNumbersAndAnAssignedSlotThree) {
     s.HeroX = -20;
     s.setSprite3Visible(0);
     s.ReservedB = 700;
-    auto lines = linesOf(formatSavedGame(s));
+    auto lines = linesOf(formatSavedGame(s, gameWorld()));
     EXPECT_EQ(lines[2], "-20  230 ");
     EXPECT_EQ(lines[5], " 0 ");
     EXPECT_EQ(lines[28], " 700 ");
@@ -66,32 +69,63 @@ TEST(SavedGameFormat, WritesNegativeNumbersAndAnAssignedSlotThree) {
 TEST(SavedGameFormat, RoundTripGivesTheSameFileAndTheSameFlags) {
     GameState s = grandpasHouse();
     s.setSprite3Visible(1);
-    s.HasOikeaPassi = 1;
-    s.TastedDecaf = 1;
+    storyOf(s).HasOikeaPassi = 1;
+    storyOf(s).TastedDecaf = 1;
     s.ReservedA = 5;
-    std::string file = formatSavedGame(s);
+    std::string file = formatSavedGame(s, gameWorld());
     auto values = parseSavedGame(file, kRooms);
     ASSERT_TRUE(values);
     GameState loaded;
-    applySavedValues(loaded, *values);
-    EXPECT_EQ(formatSavedGame(loaded), file);
-    EXPECT_EQ(loaded.HasOikeaPassi, 1);
-    EXPECT_EQ(loaded.TastedDecaf, 1);
+    applySavedValues(loaded, *values, gameWorld());
+    EXPECT_EQ(formatSavedGame(loaded, gameWorld()), file);
+    EXPECT_EQ(storyOf(loaded).HasOikeaPassi, 1);
+    EXPECT_EQ(storyOf(loaded).TastedDecaf, 1);
     EXPECT_EQ(loaded.ReservedA, 5);
+}
+
+// Each of the story's values, set alone, changes one line of its own and reads back alone.
+TEST(SavedGameFormat, EveryStoryValueHasALineOfItsOwn) {
+    const std::vector<std::string> blank = linesOf(formatSavedGame(GameState{}, gameWorld()));
+    std::vector<int> linesTaken;
+    for (const NamedStoryValue& value : kStorySaveOrder) {
+        SCOPED_TRACE(std::string(value.name));
+        GameState s;
+        storyOf(s).*value.field = 1;
+        const std::string file = formatSavedGame(s, gameWorld());
+        const std::vector<std::string> lines = linesOf(file);
+        ASSERT_EQ(lines.size(), blank.size());
+        std::vector<int> changed;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i] != blank[i]) changed.push_back(int(i));
+        }
+        ASSERT_EQ(changed.size(), 1u);
+        EXPECT_EQ(std::count(linesTaken.begin(), linesTaken.end(), changed[0]), 0);
+        linesTaken.push_back(changed[0]);
+
+        const auto values = parseSavedGame(file, kRooms);
+        ASSERT_TRUE(values);
+        GameState loaded;
+        applySavedValues(loaded, *values, gameWorld());
+        Story expected;
+        expected.*value.field = 1;
+        for (const NamedStoryValue& other : kStorySaveOrder) {
+            EXPECT_EQ(storyOf(loaded).*other.field, expected.*other.field) << other.name;
+        }
+    }
 }
 
 TEST(SavedGameReader, ReadsAnEmptyLineSixAsZeroAndMarksSlotThreeGiven) {
     GameState s = grandpasHouse();
     s.SpriteVisible[3] = 1;  // not "assigned": the writer leaves line 6 empty
-    auto values = parseSavedGame(formatSavedGame(s), kRooms);
+    auto values = parseSavedGame(formatSavedGame(s, gameWorld()), kRooms);
     ASSERT_TRUE(values);
     GameState loaded;
-    applySavedValues(loaded, *values);
+    applySavedValues(loaded, *values, gameWorld());
     EXPECT_EQ(loaded.SpriteVisible[3], 0);
     EXPECT_EQ(loaded.SpriteVisible[4], 0);
     EXPECT_EQ(loaded.ObjectVisible[1], 0);
     EXPECT_TRUE(loaded.Sprite3VisibleAssigned);
-    EXPECT_EQ(loaded.TalkedToGrandma, 0);
+    EXPECT_EQ(storyOf(loaded).TalkedToGrandma, 0);
 }
 
 struct ReaderCase {
@@ -104,7 +138,7 @@ struct ReaderCase {
 class SavedGameLineThree : public ::testing::TestWithParam<ReaderCase> {};
 
 TEST_P(SavedGameLineThree, TakesBlanksCommasAndRejectsNonNumbers) {
-    std::string file = formatSavedGame(grandpasHouse());
+    std::string file = formatSavedGame(grandpasHouse(), gameWorld());
     std::size_t start = file.find(" 70  230 ");
     file.replace(start, 9, GetParam().line3);
     auto values = parseSavedGame(file, kRooms);
@@ -142,11 +176,11 @@ TEST(SavedGameReader, RefusesValuesTheGameNeverWrites) {
         {"reserved A negative", 20, -32768, true}, {"reserved B 700", 29, 700, true},
     };
     for (const auto& c : cases) {
-        SavedValues values = collectSavedValues(grandpasHouse());
+        SavedValues values = collectSavedValues(grandpasHouse(), gameWorld());
         values[std::size_t(c.index)] = c.value;
         GameState written;
-        applySavedValues(written, values);
-        const auto read = parseSavedGame(formatSavedGame(written), kRooms);
+        applySavedValues(written, values, gameWorld());
+        const auto read = parseSavedGame(formatSavedGame(written, gameWorld()), kRooms);
         EXPECT_EQ(read.has_value(), c.accepted) << c.what;
         if (read) {
             EXPECT_EQ(*read, values) << c.what;
@@ -163,13 +197,13 @@ TEST(SavedGameReader, TakesRoomNumbersBelowTheWorldsRoomCount) {
     for (const auto& c : cases) {
         GameState s = grandpasHouse();
         s.CurrentRoom = c.room;
-        EXPECT_EQ(parseSavedGame(formatSavedGame(s), c.roomCount).has_value(), c.accepted)
+        EXPECT_EQ(parseSavedGame(formatSavedGame(s, gameWorld()), c.roomCount).has_value(), c.accepted)
             << "room " << c.room << " of " << c.roomCount;
     }
 }
 
 TEST(SavedGameReader, RejectsShortAndEmptyFiles) {
-    std::string file = formatSavedGame(grandpasHouse());
+    std::string file = formatSavedGame(grandpasHouse(), gameWorld());
     EXPECT_FALSE(parseSavedGame("", kRooms));
     EXPECT_FALSE(parseSavedGame(file.substr(0, file.size() / 2), kRooms));
     std::string withoutLastLine = file.substr(0, file.rfind(" 0 \r\n"));
@@ -202,10 +236,10 @@ class SavedGameWholeFile : public ::testing::TestWithParam<WholeFileCase> {};
 
 TEST_P(SavedGameWholeFile, ReadsTheValuesAsAStream) {
     const GameState saved = grandpasHouse();  // line 6 written empty
-    const auto values = parseSavedGame(GetParam().edit(formatSavedGame(saved)), kRooms);
+    const auto values = parseSavedGame(GetParam().edit(formatSavedGame(saved, gameWorld())), kRooms);
     ASSERT_EQ(values.has_value(), GetParam().accepted);
     if (values) {
-        EXPECT_EQ(*values, collectSavedValues(saved));
+        EXPECT_EQ(*values, collectSavedValues(saved, gameWorld()));
     }
 }
 
