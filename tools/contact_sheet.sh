@@ -33,6 +33,7 @@ echo "wrote $out/contact_sheet.png (${#args[@]} entries / 3 = pictures)"
 layouts=${ROOM_LAYOUTS:-$(dirname "$game")/tools/room_layouts/room_layouts}
 [ -x "$layouts" ] || { echo "no $layouts: build the room_layouts target (or set ROOM_LAYOUTS)" >&2; exit 1; }
 mapfile -t rooms < <("$layouts")
+bar=$("$layouts" bar)
 
 # The game finds its files whatever their case; so does this script.
 game_file() { find "$game/${1%/*}" -maxdepth 1 -iname "${1##*/}" -print -quit 2>/dev/null; }
@@ -72,7 +73,7 @@ for entry in "${rooms[@]}"; do
         IFS=, read -r hx hy minx maxx frame <<<"$hero"
         IFS=@ read -r picture mask <<<"$frame"
         while IFS= read -r -d '' a; do cmd+=("$a"); done < <(sprite_args "$picture" "$mask" "$hx" "$hy")
-        [ -f "$game/background/palkki.bmp" ] && cmd+=("$game/background/palkki.bmp" -geometry +0+500 -compose Over -composite)
+        [ -f "$game/$bar" ] && cmd+=("$game/$bar" -geometry +0+500 -compose Over -composite)
         cmd+=(-font FreeMono -pointsize 16)
         for label in "OTA@216,536" "KATSO@278,536" "KÄYTÄ@364,536" "PUHU@444,534" "TAVARAT@508,534" "Apua@728,546"; do
             IFS=@ read -r caption position <<<"$label"

@@ -4,7 +4,8 @@
 //                       picture@x,y@mask, each spot as label=left,top,right,bottom ("-" for none);
 //   room_layouts panel  the panel as picture@mask, then each icon as picture@x,y@mask (the
 //                       first of the items that share a cell);
-//   room_layouts balloon  the talk balloon as picture@mask.
+//   room_layouts balloon  the talk balloon as picture@mask;
+//   room_layouts bar    the verb bar's picture.
 #include <cstdio>
 #include <set>
 #include <span>
@@ -213,6 +214,7 @@ int main(int argc, char** argv) {
     if (what == "rooms") printRooms();
     else if (what == "panel") printPanel();
     else if (what == "balloon") std::printf("%s\n", sprite(media::kBalloon).c_str());
-    else return std::fprintf(stderr, "usage: room_layouts [rooms | panel | balloon]\n"), 2;
+    else if (what == "bar") std::printf("%s\n", media::withSlashes(media::kVerbBarPicture).c_str());
+    else return std::fprintf(stderr, "usage: room_layouts [rooms | panel | balloon | bar]\n"), 2;
     return 0;
 }
