@@ -13,6 +13,7 @@
 #include "platform/headless/headless_platform.h"
 #include "startup/cut_scene_player.h"
 #include "world/items.h"
+#include "world/layout/papan_talo.h"
 #include "world/world.h"
 
 namespace {
@@ -30,27 +31,23 @@ public:
         Game& g = game_;
         GameState& s = g.s;
         s.GameRunning = 1;
-        g.LoadPicture(g.roomPicture, "background\\PapanTalo.bmp");
-        g.LoadPicture(g.panelMask, "background\\minventory.bmp");
-        g.LoadPicture(g.panelPicture, "background\\inventory.bmp");
-        g.LoadPicture(g.balloonMask, "background\\mtalk.bmp");
-        g.LoadPicture(g.balloon, "background\\talk.bmp");
-        g.LoadHeroPicture("anim\\m0.bmp", "anim\\0.bmp");
+        g.LoadPicture(g.roomPicture, layout::papan_talo::kBackground);
+        g.LoadPicture(g.panelMask, media::kPanel.mask);
+        g.LoadPicture(g.panelPicture, media::kPanel.picture);
+        g.LoadPicture(g.balloonMask, media::kBalloon.mask);
+        g.LoadPicture(g.balloon, media::kBalloon.picture);
+        g.LoadHeroPicture(media::kHeroWalk[0].right.mask, media::kHeroWalk[0].right.picture);
         s.HeroVisible = 1;
         s.HeroFacing = 2;
         s.HeroX = 300;
         s.HeroY = 230;
         s.CoolPose = 1;
-        g.SetSprite(
-            1, {"animation\\mvaari0.bmp", "animation\\mvaari1.bmp", "animation\\mvaari3.bmp", "animation\\mvaari2.bmp"},
-            {"animation\\vaari0.bmp", "animation\\vaari1.bmp", "animation\\vaari3.bmp", "animation\\vaari2.bmp"});
-        g.SetSprite(
-            2, {"animation\\mkello.bmp", "animation\\mkello2.bmp", "animation\\mkello.bmp", "animation\\mkello3.bmp"},
-            {"animation\\kello.bmp", "animation\\kello2.bmp", "animation\\kello.bmp", "animation\\kello3.bmp"});
+        g.SetSprite(1, layout::papan_talo::kGrandpaFrames);
+        g.SetSprite(2, layout::papan_talo::kClockFrames);
         placeSprite(1, 520, 260);
         placeSprite(2, 697, 144);
-        g.LoadPicture(g.floorObjectMasks[1], "objects\\mkivi.bmp");
-        g.LoadPicture(g.floorObjectPictures[1], "objects\\kivi.bmp");
+        g.LoadPicture(g.floorObjectMasks[1], media::kKiviIcon.mask);
+        g.LoadPicture(g.floorObjectPictures[1], media::kKiviIcon.picture);
         s.ObjectVisible[1] = 1;
         s.ObjectX[1] = 150;
         s.ObjectY[1] = 300;

@@ -51,8 +51,9 @@ void Game::drawPanelAndOverlays() {
         // The pair for the side the hero's picture shows: a room may show him facing away
         // from HeroFacing.
         bool left = heroPictureFacesLeft();
-        LoadPicture(sunglasses, left ? "anim\\cool0.bmp" : "anim\\cool.bmp");
-        LoadPicture(sunglassesMask, left ? "anim\\mcool0.bmp" : "anim\\mcool.bmp");
+        const media::Sprite& glasses = media::facing(media::kSunglasses, left);
+        LoadPicture(sunglasses, glasses.picture);
+        LoadPicture(sunglassesMask, glasses.mask);
         drawSprite(pictureBuffer, heroDrawX(), s.HeroY, kBlock, kBlock, sunglassesMask, sunglasses);
     }
     if (s.InventoryOpen == 1) {

@@ -99,11 +99,11 @@ void Game::Open() {
     double heightTwips = kClientHeight * 15.0;
     form.move((screen.width - widthTwips) / 2, (screen.height - heightTwips) / 2);
     form.show();
-    LoadPicture(verbBar.picture(), "background\\palkki.bmp");
-    LoadPicture(panelMask, "background\\minventory.bmp");
-    LoadPicture(panelPicture, "background\\inventory.bmp");
-    LoadPicture(balloonMask, "background\\mtalk.bmp");
-    LoadPicture(balloon, "background\\talk.bmp");
+    LoadPicture(verbBar.picture(), media::kVerbBarPicture);
+    LoadPicture(panelMask, media::kPanel.mask);
+    LoadPicture(panelPicture, media::kPanel.picture);
+    LoadPicture(balloonMask, media::kBalloon.mask);
+    LoadPicture(balloon, media::kBalloon.picture);
     form.invalidate();
     // The window's own timers run from its loading on.
     animationTimer.setEnabled(true);
@@ -184,10 +184,10 @@ bool Game::LoadPicture(SharedPicture& target, const std::string& path) {
     return !target.empty();
 }
 
-void Game::SetSprite(int slot, const std::array<std::string, 4>& masks, const std::array<std::string, 4>& pictures) {
+void Game::SetSprite(int slot, const std::array<media::Sprite, 4>& frames) {
     for (int frame = 1; frame <= 4; ++frame) {
-        s.SpriteMaskFrame[slot][frame] = masks[frame - 1];
-        s.SpriteSourceFrame[slot][frame] = pictures[frame - 1];
+        s.SpriteMaskFrame[slot][frame] = frames[frame - 1].mask;
+        s.SpriteSourceFrame[slot][frame] = frames[frame - 1].picture;
     }
 }
 

@@ -18,6 +18,7 @@
 #include "platform/screen/surface.h"
 #include "platform/toolkit.h"
 #include "engine/geometry.h"
+#include "engine/media_names.h"
 
 namespace kol {
 
@@ -95,7 +96,8 @@ public:
     void StartFlash();  // enables flashTimer
     bool LoadPicture(Surface& target, const std::string& path);
     bool LoadPicture(SharedPicture& target, const std::string& path);
-    void SetSprite(int slot, const std::array<std::string, 4>& masks, const std::array<std::string, 4>& pictures);
+    // A sprite slot's four animation frames, shown in turn.
+    void SetSprite(int slot, const std::array<media::Sprite, 4>& frames);
     void SetSpriteVisible(int slot, int visible);
     void HideObjects();  // floor objects 1..5 hidden
     void HideSprites();  // sprite slots 1..4 hidden
@@ -245,7 +247,7 @@ private:
     void buildSpeechBubble();
     void placeSpeechBubble();
     std::span<const Speaker> roomSpeakers() const;
-    void loadHeroFrame(const std::string& base);  // "anim\1" → picture and its "m" mask
+    void loadHeroFrame(const media::Sprite& frame);
     void loadStandingFrame();
     // Where the hero's block is drawn: at HeroX, or further left where his figure would
     // reach past the window's right edge.

@@ -70,12 +70,7 @@ void Game::PickUpObject() {
     gestureTimer.setEnabled(true);
     bool low = s.ObjectTargetY > s.HeroY + 148;
     bool left = s.HeroFacing == 1;
-    if (low) {
-        LoadHeroPicture(left ? "anim\\mottomaasta0.bmp" : "anim\\mottomaasta.bmp",
-                        left ? "anim\\ottomaasta0.bmp" : "anim\\ottomaasta.bmp");
-    } else {
-        LoadHeroPicture(left ? "anim\\motto0.bmp" : "anim\\motto.bmp", left ? "anim\\otto0.bmp" : "anim\\otto.bmp");
-    }
+    loadHeroFrame(media::facing(low ? media::kHeroStoop : media::kHeroReach, left));
     RefreshScreen();
     do {
         DoEvents();

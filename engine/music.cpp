@@ -9,7 +9,7 @@ void Game::TurnMusicOff() { s.MusicOff = 1; }
 void Game::StartMusic() {
     if (s.MusicOff != 0) return;
     MusicPlayer& player = platform.music();
-    player.setFileName("musics\\musa1.wav");
+    player.setFileName(media::kTracks[0]);
     player.open();
     player.play();
 }
@@ -20,10 +20,9 @@ void Game::MusicTrackDone() {
     player.close();
     int n = random.pick(3);
     if (s.GameRunning == 1) {
-        static const char* const kTracks[] = {"musics\\musa1.wav", "musics\\musa2.wav", "musics\\musa3.wav"};
-        player.setFileName(kTracks[n - 1]);
+        player.setFileName(media::kTracks[static_cast<std::size_t>(n - 1)]);
     } else {
-        player.setFileName("musics\\loppu.wav");
+        player.setFileName(media::kEndingTrack);
     }
     player.open();
     player.play();

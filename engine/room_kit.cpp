@@ -57,11 +57,8 @@ void TestExits(Game& g, std::initializer_list<Exit> exits) {
 void StartRoom(Game& g, const RoomStart& start) {
     GameState& s = g.s;
     g.LoadPicture(g.roomPicture, start.background);
-    if (start.hero.facesLeft) {
-        g.LoadHeroPicture("ANIM\\m00.BMP", "ANIM\\00.BMP");
-    } else {
-        g.LoadHeroPicture("ANIM\\m0.BMP", "ANIM\\0.BMP");
-    }
+    const media::Sprite& standing = media::facing(media::kHeroWalk[0], start.hero.facesLeft);
+    g.LoadHeroPicture(standing.mask, standing.picture);
     s.HeroVisible = 1;
     s.CurrentRoom = start.room;
     s.HeroX = start.hero.x;

@@ -137,7 +137,7 @@ void Game::FlashStatusText() {
 // back to white first, or it would stay red all the time the help is read.
 void Game::HelpPressed() {
     helpButton.setColor(kWhite);
-    WithNameLineHidden([this] { platform.showHelp(platform.programFolder() / "vempu.HLP"); });
+    WithNameLineHidden([this] { platform.showHelp(platform.programFolder() / media::kHelpFile); });
 }
 
 }  // namespace kol

@@ -8,14 +8,8 @@ namespace kol {
 
 namespace {
 
-// Frame base names ("anim\1"), facing right and left; index 0 = standing.
-constexpr std::array<const char*, 7> kRightFrames = {"anim\\0", "anim\\1", "anim\\2", "anim\\3",
-                                                     "anim\\4", "anim\\5", "anim\\6"};
-constexpr std::array<const char*, 7> kLeftFrames = {"anim\\00", "anim\\11", "anim\\22", "anim\\33",
-                                                    "anim\\44", "anim\\55", "anim\\66"};
-
-// The pick-up gesture's pictures facing left.
-constexpr std::array<const char*, 2> kLeftGestures = {"anim\\otto0.bmp", "anim\\ottomaasta0.bmp"};
+// The pictures that show the hero facing left.
+constexpr std::array<const char*, 2> kLeftGestures = {media::kHeroReach.left.picture, media::kHeroStoop.left.picture};
 
 bool samePath(std::string_view a, std::string_view b) {
     auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
@@ -23,25 +17,19 @@ bool samePath(std::string_view a, std::string_view b) {
            std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
-// "anim\1" → "anim\m1.bmp"
-std::string maskOf(const std::string& base) {
-    auto slash = base.rfind('\\');
-    return base.substr(0, slash + 1) + "m" + base.substr(slash + 1) + ".bmp";
-}
-
 }  // namespace
 
-void Game::loadHeroFrame(const std::string& base) { LoadHeroPicture(maskOf(base), base + ".bmp"); }
+void Game::loadHeroFrame(const media::Sprite& frame) { LoadHeroPicture(frame.mask, frame.picture); }
 
 bool Game::heroPictureFacesLeft() const {
-    for (const char* base : kLeftFrames)
-        if (samePath(heroPictureName_, std::string(base) + ".bmp")) return true;
+    for (const media::Facings& frame : media::kHeroWalk)
+        if (samePath(heroPictureName_, frame.left.picture)) return true;
     for (const char* picture : kLeftGestures)
         if (samePath(heroPictureName_, picture)) return true;
     return false;
 }
 
-void Game::loadStandingFrame() { loadHeroFrame(s.HeroFacing == 1 ? kLeftFrames[0] : kRightFrames[0]); }
+void Game::loadStandingFrame() { loadHeroFrame(media::facing(media::kHeroWalk[0], s.HeroFacing == 1)); }
 
 // Walks aim and turn by the figure the player sees: near a room's right edge the compositor
 // draws it left of HeroX (heroDrawX), and a walk judged by HeroX alone would turn him the
@@ -83,8 +71,7 @@ void Game::TakeOneWalkStep() {
     }
     if (s.WalkStep > 6) s.WalkStep = 1;
     s.WalkFrame = s.WalkStep;
-    const auto& frames = s.HeroFacing == 1 ? kLeftFrames : kRightFrames;
-    loadHeroFrame(frames[static_cast<std::size_t>(s.WalkFrame)]);
+    loadHeroFrame(media::facing(media::kHeroWalk[static_cast<std::size_t>(s.WalkFrame)], s.HeroFacing == 1));
     RefreshScreen();
 }
 

@@ -79,43 +79,43 @@ void CutScenePlayer::showPicture(const std::string& path) {
 }
 
 void CutScenePlayer::rofodemo() {
-    playClip("valikuvat\\rofo.avi", ClipShow::Logo);
+    playClip(media::kStudioLogoClip, ClipShow::Logo);
     Alkusanat();
 }
 
 void CutScenePlayer::Alkusanat() {
-    showPicture("valikuvat\\alku.bmp");
+    showPicture(media::kForewordPicture);
     clipView.setVisible(true);
     AlkuDemo();
 }
 
 void CutScenePlayer::AlkuDemo() {
-    playClip("valikuvat\\alkudemo.avi", ClipShow::Intro);
+    playClip(media::kIntroClip, ClipShow::Intro);
     showGameWindow();
 }
 
 void CutScenePlayer::Kirjasto() {
-    playClip("valikuvat\\kirjasto.avi", ClipShow::Chapter);
+    playClip(media::kLibraryClip, ClipShow::Chapter);
     showGameWindow();
 }
 
 void CutScenePlayer::PhotoDemo() {
-    playClip("valikuvat\\photo.avi", ClipShow::Chapter);
+    playClip(media::kPhotoBoothClip, ClipShow::Chapter);
     showGameWindow();
 }
 
 void CutScenePlayer::Airport() {
-    playClip("valikuvat\\lentokentta.avi", ClipShow::Chapter);
+    playClip(media::kGateClip, ClipShow::Chapter);
     showGameWindow();
 }
 
 void CutScenePlayer::LoppuDemo() {
-    playClip("valikuvat\\loppudemo.avi", ClipShow::Chapter);
+    playClip(media::kEndingClip, ClipShow::Chapter);
     CreditsDemo();
 }
 
 void CutScenePlayer::CreditsDemo() {
-    showPicture("background\\credits.bmp");
+    showPicture(media::kCreditsPicture);
     throw ProgramEnd{0};
 }
 

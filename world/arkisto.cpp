@@ -92,16 +92,11 @@ void LeaveForTheCave(Game& g) {
 // A slot it does not show keeps the visibility it had.
 void PlaceNerd(Game& g) {
     GameState& s = g.s;
-    g.SetSprite(1,
-                {"animation\\mnerd1.bmp", "animation\\mnerd2.bmp", "animation\\mnerd3.bmp", "animation\\mnerd4.bmp"},
-                {"animation\\nerd1.bmp", "animation\\nerd2.bmp", "animation\\nerd3.bmp", "animation\\nerd4.bmp"});
+    g.SetSprite(1, kNerdFrames);
     if (storyOf(s).NerdAwake == 1) g.SetSpriteVisible(1, 1);
     s.SpriteX[1] = kNerdSprite.x;
     s.SpriteY[1] = kNerdSprite.y;
-    g.SetSprite(2,
-                {"animation\\msnerd1.bmp", "animation\\msnerd2.bmp", "animation\\msnerd3.bmp",
-                 "animation\\msnerd4.bmp"},
-                {"animation\\snerd1.bmp", "animation\\snerd2.bmp", "animation\\snerd3.bmp", "animation\\snerd4.bmp"});
+    g.SetSprite(2, kSleepingNerdFrames);
     if (storyOf(s).NerdAwake == 0) g.SetSpriteVisible(2, 1);
     s.SpriteX[2] = kNerdSprite.x;
     s.SpriteY[2] = kNerdSprite.y;

@@ -72,16 +72,11 @@ void PlaceStoneAndCamera(Game& g) {
         s.ObjectVisible[1] = 1;
         s.ObjectX[1] = kStoneObject.x;
         s.ObjectY[1] = kStoneObject.y;
-        g.LoadPicture(g.floorObjectMasks[1], "objects\\mkivi.bmp");
-        g.LoadPicture(g.floorObjectPictures[1], "objects\\kivi.bmp");
+        g.LoadPicture(g.floorObjectMasks[1], kStonePicture.mask);
+        g.LoadPicture(g.floorObjectPictures[1], kStonePicture.picture);
     }
-    // Frames 1, 2, 3, 2: the camera turns forth and back.
     if (storyOf(s).CameraWatching == 1) {
-        g.SetSprite(1,
-                    {"animation\\mkamera1.bmp", "animation\\mkamera2.bmp", "animation\\mkamera3.bmp",
-                     "animation\\mkamera2.bmp"},
-                    {"animation\\kamera1.bmp", "animation\\kamera2.bmp", "animation\\kamera3.bmp",
-                     "animation\\kamera2.bmp"});
+        g.SetSprite(1, kCameraFrames);
         g.SetSpriteVisible(1, 1);
         s.SpriteX[1] = kCameraSprite.x;
         s.SpriteY[1] = kCameraSprite.y;

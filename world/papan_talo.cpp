@@ -135,15 +135,11 @@ void SetUpHouse(Game& g) {
     GameState& s = g.s;
     g.SetStatus("Oikealla napilla liikutaan ja vasemmalla valitan toiminto ja kohde.", LineKind::Prompt);
     StartRoom(g, {.room = kRoomPapanTalo, .background = kBackground, .hero = kHero});
-    g.SetSprite(
-        1, {"animation\\mvaari0.bmp", "animation\\mvaari1.bmp", "animation\\mvaari3.bmp", "animation\\mvaari2.bmp"},
-        {"animation\\vaari0.bmp", "animation\\vaari1.bmp", "animation\\vaari3.bmp", "animation\\vaari2.bmp"});
+    g.SetSprite(1, kGrandpaFrames);
     g.SetSpriteVisible(1, 1);
     s.SpriteX[1] = kGrandpaSprite.x;
     s.SpriteY[1] = kGrandpaSprite.y;
-    g.SetSprite(2,
-                {"animation\\mkello.bmp", "animation\\mkello2.bmp", "animation\\mkello.bmp", "animation\\mkello3.bmp"},
-                {"animation\\kello.bmp", "animation\\kello2.bmp", "animation\\kello.bmp", "animation\\kello3.bmp"});
+    g.SetSprite(2, kClockFrames);
     g.SetSpriteVisible(2, 1);
     s.SpriteX[2] = kClockSprite.x;
     s.SpriteY[2] = kClockSprite.y;

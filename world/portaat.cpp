@@ -67,8 +67,7 @@ void UsePhotoBooth(Game& g) {
 void Portaat(Game& g) {
     GameState& s = g.s;
     StartRoom(g, {.room = kRoomPortaat, .background = kBackground, .hero = kHero});
-    g.SetSprite(1, {"animation\\mtalk.bmp", "animation\\mtalk.bmp", "animation\\mtalk.bmp", "animation\\mtalk.bmp"},
-                {"animation\\talk1.bmp", "animation\\talk2.bmp", "animation\\talk3.bmp", "animation\\talk4.bmp"});
+    g.SetSprite(1, kMenFrames);
     g.SetSpriteVisible(1, 1);
     s.SpriteX[1] = kMenSprite.x;
     s.SpriteY[1] = kMenSprite.y;

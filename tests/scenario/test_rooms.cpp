@@ -19,8 +19,8 @@ void enterCommon(Game& g, int room) {
     s.WalkMinX = 0;
     s.WalkMaxX = 600;
     g.HideObjects();
-    g.SetSprite(1, {"animation\\msprite.bmp", "animation\\msprite.bmp", "animation\\msprite.bmp", "animation\\msprite.bmp"},
-                {"animation\\sprite.bmp", "animation\\sprite.bmp", "animation\\sprite.bmp", "animation\\sprite.bmp"});
+    constexpr media::Sprite kSprite{"animation\\sprite.bmp", "animation\\msprite.bmp"};
+    g.SetSprite(1, {kSprite, kSprite, kSprite, kSprite});
     s.SpriteX[1] = 200;
     s.SpriteY[1] = 100;
     g.SetSpriteVisible(1, testRoomLog.showSprite ? 1 : 0);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/media_names.h"
 #include "platform/utf8.h"
 #include "tests/support/test_media.h"
 
@@ -27,7 +28,8 @@ void copyEntry(const fs::path& from, const fs::path& relative, const fs::path& p
 
 void writeTinyMedia(const fs::path& gameFolder, const fs::path& programFolder) {
     const fs::path from = fs::canonical(gameFolder);
-    for (const char* name : {"anim", "animation", "background", "musics", "objects", "valikuvat", "vempu.HLP"}) {
+    for (const char* name :
+         {"anim", "animation", "background", "musics", "objects", "valikuvat", media::kHelpFile}) {
         if (!fs::is_directory(from / name)) {
             copyEntry(from, name, programFolder);
             continue;

@@ -20,7 +20,8 @@ std::filesystem::path makeProgramFolder() {
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::path media = KOL_GAME_DIR;
-    for (const char* entry : {"anim", "animation", "background", "musics", "objects", "valikuvat", "vempu.HLP"}) {
+    for (const char* entry :
+         {"anim", "animation", "background", "musics", "objects", "valikuvat", kol::media::kHelpFile}) {
         std::error_code ec;
         if (fs::exists(media / entry, ec)) fs::create_symlink(fs::canonical(media / entry), dir / entry, ec);
     }

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/media_names.h"
 #include "world/items.h"
 
 namespace kol::test {
@@ -50,31 +51,43 @@ void writeOpaqueSprite(const std::filesystem::path& folder, const std::string& n
     writeSolidBmp(folder / ("m" + name + ".bmp"), width, height, rgb(0, 0, 0));
 }
 
+namespace {
+
+// The sprite at the game's names for its picture and mask.
+void writeOpaqueSprite(const std::filesystem::path& dir, const media::Sprite& sprite, int width, int height,
+                       Pixel colour) {
+    writeSolidBmp(dir / media::withSlashes(sprite.picture), width, height, colour);
+    writeSolidBmp(dir / media::withSlashes(sprite.mask), width, height, rgb(0, 0, 0));
+}
+
+// Both facings in one colour each.
+void writeOpaqueFacings(const std::filesystem::path& dir, const media::Facings& sprite, int width, int height,
+                        Pixel right, Pixel left) {
+    writeOpaqueSprite(dir, sprite.right, width, height, right);
+    writeOpaqueSprite(dir, sprite.left, width, height, left);
+}
+
+}  // namespace
+
 void writeTestMedia(const std::filesystem::path& dir) {
-    auto anim = dir / "anim";
-    writeOpaqueSprite(anim, "0", 320, 320, kTestStandRight);
-    writeOpaqueSprite(anim, "00", 320, 320, kTestStandLeft);
+    writeOpaqueFacings(dir, media::kHeroWalk[0], 320, 320, kTestStandRight, kTestStandLeft);
     for (int n = 1; n <= 6; ++n) {
-        writeOpaqueSprite(anim, std::to_string(n), 320, 320, walkColour(n, false));
-        writeOpaqueSprite(anim, std::to_string(11 * n), 320, 320, walkColour(n, true));
+        writeOpaqueFacings(dir, media::kHeroWalk[std::size_t(n)], 320, 320, walkColour(n, false), walkColour(n, true));
     }
-    writeOpaqueSprite(anim, "otto", 320, 320, kTestReachRight);
-    writeOpaqueSprite(anim, "otto0", 320, 320, kTestReachRight);
-    writeOpaqueSprite(anim, "ottomaasta", 320, 320, kTestStoopRight);
-    writeOpaqueSprite(anim, "ottomaasta0", 320, 320, kTestStoopRight);
-    writeOpaqueSprite(anim, "cool", 40, 20, kTestCool);
-    writeOpaqueSprite(anim, "cool0", 40, 20, kTestCool);
+    writeOpaqueFacings(dir, media::kHeroReach, 320, 320, kTestReachRight, kTestReachRight);
+    writeOpaqueFacings(dir, media::kHeroStoop, 320, 320, kTestStoopRight, kTestStoopRight);
+    writeOpaqueFacings(dir, media::kSunglasses, 40, 20, kTestCool, kTestCool);
     writeSolidBmp(dir / "background" / "test.bmp", 800, 600, kTestBackground);
-    writeSolidBmp(dir / "background" / "palkki.bmp", 800, 100, rgb(128, 0, 0));
-    writeOpaqueSprite(dir / "background", "inventory", 400, 350, kTestPanel);
-    writeOpaqueSprite(dir / "background", "talk", 500, 320, kTestBalloon);
+    writeSolidBmp(dir / media::withSlashes(media::kVerbBarPicture), 800, 100, rgb(128, 0, 0));
+    writeOpaqueSprite(dir, media::kPanel, 400, 350, kTestPanel);
+    writeOpaqueSprite(dir, media::kBalloon, 500, 320, kTestBalloon);
     writeOpaqueSprite(dir / "animation", "sprite", 320, 320, kTestSprite);
     for (const ItemRow& row : kItems) {
-        std::string icon(row.icon);
-        auto slash = icon.find('\\');
-        std::string folder = icon.substr(0, slash);
-        std::string name = icon.substr(slash + 1, icon.size() - slash - 5);
-        writeOpaqueSprite(dir / folder, name, 20, 20, rgb(10, 10 + static_cast<int>(name.size()) * 10, 10));
+        // The colour tells the icons apart by the length of their file's name. The row's
+        // names are whole literals of the media table.
+        const std::size_t nameLength = row.icon.size() - row.icon.find('\\') - 5;
+        writeOpaqueSprite(dir, media::Sprite{row.icon.data(), row.mask.data()}, 20, 20,
+                          rgb(10, 10 + static_cast<int>(nameLength) * 10, 10));
     }
 }
 

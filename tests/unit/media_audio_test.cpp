@@ -17,6 +17,8 @@ extern "C" {
 #include <string>
 #include <vector>
 
+#include "engine/media_names.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -97,7 +99,7 @@ double rmsDb(const Wav& wav) {
 const Wav& track(const std::string& file) {
     static std::map<std::string, Wav> read;
     auto it = read.find(file);
-    if (it == read.end()) it = read.emplace(file, readWav(gameDir() / file)).first;
+    if (it == read.end()) it = read.emplace(file, readWav(gameDir() / kol::media::withSlashes(file))).first;
     return it->second;
 }
 
@@ -107,10 +109,10 @@ struct Track {
 };
 
 const Track kTracks[] = {
-    {"musics/musa1.wav", 60, 120},
-    {"musics/musa2.wav", 60, 120},
-    {"musics/musa3.wav", 60, 120},
-    {"musics/loppu.wav", 20, 1e9},
+    {kol::media::kTracks[0], 60, 120},
+    {kol::media::kTracks[1], 60, 120},
+    {kol::media::kTracks[2], 60, 120},
+    {kol::media::kEndingTrack, 20, 1e9},
 };
 
 TEST(MediaMusic, TracksArePcmStereoOfTheirLengthWithHeadroom) {
@@ -173,9 +175,9 @@ ClipInfo probeClip(const fs::path& path) {
 }
 
 TEST(MediaClips, EveryClipIsSmallVideoOfFiveToTwentySecondsWithSound) {
-    for (const char* clip : {"rofo", "alkudemo", "kirjasto", "photo", "lentokentta", "loppudemo"}) {
+    for (const char* clip : kol::media::kClips) {
         SCOPED_TRACE(clip);
-        const ClipInfo info = probeClip(gameDir() / "valikuvat" / (std::string(clip) + ".avi"));
+        const ClipInfo info = probeClip(gameDir() / kol::media::withSlashes(clip));
         ASSERT_EQ(info.error, "");
         ASSERT_TRUE(info.hasVideo);
         EXPECT_TRUE(info.hasSound);
@@ -189,7 +191,7 @@ TEST(MediaClips, EveryClipIsSmallVideoOfFiveToTwentySecondsWithSound) {
 }
 
 TEST(MediaHelp, HelpFileIsFinnishUtf8WithHeadingsAndTheKeysAndVerbs) {
-    const std::vector<std::uint8_t> bytes = readBytes(gameDir() / "vempu.HLP");
+    const std::vector<std::uint8_t> bytes = readBytes(gameDir() / kol::media::kHelpFile);
     const std::string text(bytes.begin(), bytes.end());
     ASSERT_FALSE(text.empty());
     EXPECT_TRUE(text.starts_with("# ")) << "the file opens with a heading";

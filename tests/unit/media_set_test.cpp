@@ -8,18 +8,28 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <span>
 #include <utility>
 #include <vector>
 
+#include "engine/media_names.h"
+#include "platform/files/media_index.h"
 #include "platform/screen/bmp_decoder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+namespace media = kol::media;
 
 fs::path gameDir() {
     if (const char* dir = std::getenv("KOL_GAME_DIR")) return dir;
     return KOL_GAME_DIR;
+}
+
+// The file the game opens for a media name, found as the game finds it; empty when missing.
+fs::path fileOf(const char* name) {
+    static kol::MediaIndex index(gameDir());
+    return index.resolve(name);
 }
 
 // A classic uncompressed BMP as the generator writes it: 24-bit, or 8-bit with a palette.
@@ -93,113 +103,103 @@ constexpr Size kBlock{320, 320};
 constexpr Size kPanelBlock{400, 350};  // item icons are drawn with the panel's blit area
 constexpr Size kCutScene{794, 572};
 
-// Opaque pictures are plain copies; sprites have their "m" mask beside them; masks that
-// pictures share are listed on their own.
-enum class Kind { Opaque, Sprite, SharedMask };
-
+// Opaque pictures have no mask; sprites have theirs beside them.
 struct PictureGroup {
     Size size;
-    Kind kind;
-    std::vector<std::string> paths;
+    std::vector<media::Sprite> files;
 };
 
-const std::vector<std::string> kRooms = {
-    "background/airport.bmp",  "background/arkisto.bmp",  "background/enterbs.bmp",    "background/hammas.bmp",
-    "background/kartta.bmp",   "background/luola.bmp",    "background/nauhahuone.bmp", "background/papantalo.bmp",
-    "background/piha.bmp",     "background/portaat.bmp",  "background/portit.bmp",     "background/yökartta.bmp",
-};
+std::vector<media::Sprite> opaque(std::span<const char* const> pictures) {
+    std::vector<media::Sprite> files;
+    for (const char* picture : pictures) files.push_back({picture, nullptr});
+    return files;
+}
+
+std::vector<media::Sprite> blockSprites() {
+    std::vector<media::Facings> facings(media::kHeroWalk.begin(), media::kHeroWalk.end());
+    facings.insert(facings.end(), {media::kHeroReach, media::kHeroStoop, media::kSunglasses});
+    std::vector<media::Sprite> sprites;
+    for (const media::Facings& both : facings) sprites.insert(sprites.end(), {both.right, both.left});
+    using Figure = std::span<const media::Sprite>;
+    for (Figure figure : {Figure(media::kVaari), Figure(media::kKello), Figure(media::kKamera), Figure(media::kNerd),
+                          Figure(media::kSnerd), Figure(media::kMenTalking)})
+        sprites.insert(sprites.end(), figure.begin(), figure.end());
+    return sprites;
+}
 
 const std::vector<PictureGroup>& pictures() {
+    using namespace media;
     static const std::vector<PictureGroup> groups = {
-        {kBackground, Kind::Opaque, kRooms},
-        {{800, 100}, Kind::Opaque, {"background/palkki.bmp"}},
-        {kCutScene, Kind::Opaque, {"background/credits.bmp", "valikuvat/alku.bmp"}},
-        {{400, 350}, Kind::Sprite, {"background/inventory.bmp"}},
-        {{500, 320}, Kind::Sprite, {"background/talk.bmp"}},
-        {kBlock, Kind::Sprite,
-         {"anim/0.bmp",     "anim/00.bmp",     "anim/1.bmp",     "anim/11.bmp",    "anim/2.bmp",
-          "anim/22.bmp",    "anim/3.bmp",      "anim/33.bmp",    "anim/4.bmp",     "anim/44.bmp",
-          "anim/5.bmp",     "anim/55.bmp",     "anim/6.bmp",     "anim/66.bmp",    "anim/cool.bmp",
-          "anim/cool0.bmp", "anim/otto.bmp",   "anim/otto0.bmp", "anim/ottomaasta.bmp", "anim/ottomaasta0.bmp",
-          "animation/kamera1.bmp", "animation/kamera2.bmp", "animation/kamera3.bmp", "animation/kello.bmp",
-          "animation/kello2.bmp",  "animation/kello3.bmp",  "animation/nerd1.bmp",   "animation/nerd2.bmp",
-          "animation/nerd3.bmp",   "animation/nerd4.bmp",   "animation/snerd1.bmp",  "animation/snerd2.bmp",
-          "animation/snerd3.bmp",  "animation/snerd4.bmp",  "animation/talk1.bmp",   "animation/talk2.bmp",
-          "animation/talk3.bmp",   "animation/talk4.bmp",   "animation/vaari0.bmp",  "animation/vaari1.bmp",
-          "animation/vaari2.bmp",  "animation/vaari3.bmp"}},
-        {kBlock, Kind::SharedMask, {"animation/mtalk.bmp"}},
-        {kPanelBlock, Kind::Sprite,
-         {"anim/vempu.bmp", "objects/cd.bmp", "objects/hampaat.bmp", "objects/kahvi.bmp", "objects/kivi.bmp",
-          "objects/kolikko.bmp", "objects/passi.bmp", "objects/purkka1.bmp", "objects/purkka2.bmp",
-          "objects/valokuva.bmp", "objects/vempupassi.bmp"}},
+        {kBackground, opaque(kPlacePictures)},
+        {{800, 100}, opaque(std::array{kVerbBarPicture})},
+        {kCutScene, opaque(std::array{kCreditsPicture, kForewordPicture})},
+        {{400, 350}, {kPanel}},
+        {{500, 320}, {kBalloon}},
+        {kBlock, blockSprites()},
+        {kPanelBlock,
+         {kVempuIcon, kCdIcon, kHampaatIcon, kKahviIcon, kKiviIcon, kKolikkoIcon, kVaaraPassiIcon, kPurkkaIcon,
+          kMuottiIcon, kValokuvaIcon, kOikeaPassiIcon}},
     };
     return groups;
 }
 
-struct SpritePair {
-    std::string picture, mask;
-};
-
-std::vector<SpritePair> spritePairs() {
-    std::vector<SpritePair> pairs;
-    for (const PictureGroup& group : pictures()) {
-        if (group.kind != Kind::Sprite) continue;
-        for (const std::string& path : group.paths) {
-            const std::size_t slash = path.rfind('/');
-            const std::string folder = path.substr(0, slash + 1), name = path.substr(slash + 1);
-            const bool oneOfTheMen = folder == "animation/" && name.rfind("talk", 0) == 0;
-            pairs.push_back({path, folder + "m" + (oneOfTheMen ? std::string("talk.bmp") : name)});
-        }
+void expectPictureOfSize(const char* name, Size size) {
+    SCOPED_TRACE(name);
+    const Bmp bmp = readBmp(fileOf(name), Read::HeaderOnly);
+    if (!bmp.error.empty()) {
+        ADD_FAILURE() << bmp.error;
+        return;
     }
-    return pairs;
+    EXPECT_EQ(bmp.bitsPerPixel, 24);
+    EXPECT_EQ(bmp.width, size.width);
+    EXPECT_EQ(bmp.height, size.height);
+    // The game's own loader takes it as well, at the same size.
+    kol::Surface surface;
+    std::string reason;
+    EXPECT_TRUE(kol::loadBmpFile(fileOf(name), surface, reason)) << reason;
+    EXPECT_EQ(surface.width, bmp.width);
+    EXPECT_EQ(surface.height, bmp.height);
 }
 
 TEST(MediaSet, EveryPictureHasItsSize) {
     for (const PictureGroup& group : pictures()) {
-        for (const std::string& path : group.paths) {
-            SCOPED_TRACE(path);
-            const Bmp bmp = readBmp(gameDir() / path, Read::HeaderOnly);
-            if (!bmp.error.empty()) {
-                ADD_FAILURE() << bmp.error;
-                continue;
-            }
-            EXPECT_EQ(bmp.bitsPerPixel, 24);
-            EXPECT_EQ(bmp.width, group.size.width);
-            EXPECT_EQ(bmp.height, group.size.height);
-            // The game's own loader takes it as well, at the same size.
-            kol::Surface surface;
-            std::string reason;
-            EXPECT_TRUE(kol::loadBmpFile(gameDir() / path, surface, reason)) << reason;
-            EXPECT_EQ(surface.width, bmp.width);
-            EXPECT_EQ(surface.height, bmp.height);
+        for (const media::Sprite& file : group.files) {
+            expectPictureOfSize(file.picture, group.size);
+            if (file.mask) expectPictureOfSize(file.mask, group.size);
         }
     }
 }
 
+// Pure black and white, and the picture black wherever the mask is white.
+void expectMaskRule(const media::Sprite& sprite) {
+    SCOPED_TRACE(std::string(sprite.picture) + " with " + sprite.mask);
+    const Bmp picture = readBmp(fileOf(sprite.picture));
+    const Bmp mask = readBmp(fileOf(sprite.mask));
+    if (!picture.error.empty() || !mask.error.empty()) {
+        ADD_FAILURE() << "picture: " << picture.error << "; mask: " << mask.error;
+        return;
+    }
+    if (picture.width != mask.width || picture.height != mask.height) {
+        ADD_FAILURE() << "picture and mask differ in size";
+        return;
+    }
+    std::size_t opaque = 0, grey = 0, colourUnderWhite = 0;
+    for (std::size_t i = 0; i < mask.pixels.size(); ++i) {
+        const std::uint32_t m = mask.pixels[i];
+        if (m == 0) ++opaque;
+        else if (m != 0xFFFFFF) ++grey;
+        else if (picture.pixels[i] != 0) ++colourUnderWhite;
+    }
+    EXPECT_EQ(grey, 0u) << "mask pixels that are neither black nor white";
+    EXPECT_EQ(colourUnderWhite, 0u) << "picture pixels that are not black where the mask is white";
+    EXPECT_GT(opaque, 0u) << "the sprite shows nothing";
+    EXPECT_LT(opaque, mask.pixels.size()) << "the sprite has no transparent part";
+}
+
 TEST(MediaSet, EverySpriteFollowsTheMaskRule) {
-    for (const SpritePair& pair : spritePairs()) {
-        SCOPED_TRACE(pair.picture + " with " + pair.mask);
-        const Bmp picture = readBmp(gameDir() / pair.picture);
-        const Bmp mask = readBmp(gameDir() / pair.mask);
-        if (!picture.error.empty() || !mask.error.empty()) {
-            ADD_FAILURE() << "picture: " << picture.error << "; mask: " << mask.error;
-            continue;
-        }
-        if (picture.width != mask.width || picture.height != mask.height) {
-            ADD_FAILURE() << "picture and mask differ in size";
-            continue;
-        }
-        std::size_t opaque = 0, grey = 0, colourUnderWhite = 0;
-        for (std::size_t i = 0; i < mask.pixels.size(); ++i) {
-            const std::uint32_t m = mask.pixels[i];
-            if (m == 0) ++opaque;
-            else if (m != 0xFFFFFF) ++grey;
-            else if (picture.pixels[i] != 0) ++colourUnderWhite;
-        }
-        EXPECT_EQ(grey, 0u) << "mask pixels that are neither black nor white";
-        EXPECT_EQ(colourUnderWhite, 0u) << "picture pixels that are not black where the mask is white";
-        EXPECT_GT(opaque, 0u) << "the sprite shows nothing";
-        EXPECT_LT(opaque, mask.pixels.size()) << "the sprite has no transparent part";
+    for (const PictureGroup& group : pictures()) {
+        for (const media::Sprite& sprite : group.files)
+            if (sprite.mask) expectMaskRule(sprite);
     }
 }
 
@@ -207,9 +207,9 @@ TEST(MediaSet, EverySpriteFollowsTheMaskRule) {
 // missing its art.
 TEST(MediaSet, BackgroundsAreDrawnWhereTheyAreSeen) {
     std::vector<std::uint8_t> seen(1u << 24);  // one flag per 24-bit colour
-    for (const std::string& path : kRooms) {
-        SCOPED_TRACE(path);
-        const Bmp bmp = readBmp(gameDir() / path);
+    for (const char* name : media::kPlacePictures) {
+        SCOPED_TRACE(name);
+        const Bmp bmp = readBmp(fileOf(name));
         if (bmp.pixels.size() < 500u * bmp.width) {
             ADD_FAILURE() << "cannot read the background: " << bmp.error;
             continue;
@@ -239,15 +239,14 @@ TEST(MediaSet, TitleIsA256ColourPictureWithWhiteLetters) {
 }
 
 TEST(MediaSet, SoundClipsAndHelpArePresent) {
-    const char* files[] = {
-        "musics/musa1.wav",        "musics/musa2.wav",       "musics/musa3.wav",        "musics/loppu.wav",
-        "valikuvat/rofo.avi",      "valikuvat/alkudemo.avi", "valikuvat/kirjasto.avi",  "valikuvat/photo.avi",
-        "valikuvat/lentokentta.avi", "valikuvat/loppudemo.avi", "vempu.HLP",
-    };
+    std::vector<const char*> files(media::kTracks.begin(), media::kTracks.end());
+    files.push_back(media::kEndingTrack);
+    files.insert(files.end(), media::kClips.begin(), media::kClips.end());
+    files.push_back(media::kHelpFile);
     for (const char* file : files) {
         SCOPED_TRACE(file);
         std::error_code error;
-        EXPECT_GT(fs::file_size(gameDir() / file, error), 1000u);
+        EXPECT_GT(fs::file_size(fileOf(file), error), 1000u);
         EXPECT_FALSE(error) << error.message();
     }
 }

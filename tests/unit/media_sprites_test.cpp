@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/media_names.h"
 #include "platform/screen/bmp_decoder.h"
 #include "world/layout/arkisto.h"
 #include "world/layout/luola.h"
@@ -19,6 +20,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+namespace media = kol::media;
 using kol::Rect;
 using kol::Surface;
 
@@ -27,23 +29,13 @@ fs::path gameDir() {
     return KOL_GAME_DIR;
 }
 
-// The game names files with backslashes; the generator writes them with slashes.
-std::string onDisk(std::string_view gamePath) {
-    std::string path(gamePath);
-    for (char& c : path) c = c == '\\' ? '/' : c;
-    return path;
-}
-
-Surface load(const std::string& path) {
+// A picture by the name the game gives it.
+Surface load(std::string_view name) {
     Surface surface;
     std::string reason;
-    if (!kol::loadBmpFile(gameDir() / path, surface, reason)) ADD_FAILURE() << path << ": " << reason;
+    if (!kol::loadBmpFile(gameDir() / media::withSlashes(name), surface, reason))
+        ADD_FAILURE() << name << ": " << reason;
     return surface;
-}
-
-std::string maskOf(const std::string& picture) {
-    const std::size_t slash = picture.rfind('/');
-    return picture.substr(0, slash + 1) + "m" + picture.substr(slash + 1);
 }
 
 bool opaque(const Surface& mask, int x, int y) { return mask.at(x, y) == 0; }
@@ -86,19 +78,18 @@ long differingPixels(const Surface& a, const Surface& b) {
 constexpr int kWalkPointX = 80;
 constexpr int kFootRow = 270;
 
-struct FacingPair {
-    std::string right, left;
-};
-const std::vector<FacingPair> kHeroPoses = {
-    {"0", "00"}, {"1", "11"}, {"2", "22"}, {"3", "33"}, {"4", "44"}, {"5", "55"}, {"6", "66"},
-    {"otto", "otto0"}, {"ottomaasta", "ottomaasta0"},
-};
+std::vector<media::Facings> heroPoses() {
+    std::vector<media::Facings> poses(media::kHeroWalk.begin(), media::kHeroWalk.end());
+    poses.push_back(media::kHeroReach);
+    poses.push_back(media::kHeroStoop);
+    return poses;
+}
 
 TEST(MediaSprites, HeroStandsOnHisFootLineAroundHisWalkingPoint) {
-    for (const FacingPair& pose : kHeroPoses) {
-        for (const std::string& name : {pose.right, pose.left}) {
-            SCOPED_TRACE("anim/" + name + ".bmp");
-            const Surface mask = load("anim/m" + name + ".bmp");
+    for (const media::Facings& pose : heroPoses()) {
+        for (const media::Sprite& frame : {pose.right, pose.left}) {
+            SCOPED_TRACE(frame.picture);
+            const Surface mask = load(frame.mask);
             if (mask.empty()) continue;
             const Extent body = opaqueExtent(mask);
             EXPECT_GE(body.bottom, kFootRow - 3);
@@ -110,17 +101,17 @@ TEST(MediaSprites, HeroStandsOnHisFootLineAroundHisWalkingPoint) {
             EXPECT_NEAR(opaqueExtent(mask, body.bottom - 12).meanX(), kWalkPointX, 25) << "feet";
         }
     }
-    const Extent standing = opaqueExtent(load("anim/m0.bmp"));
+    const Extent standing = opaqueExtent(load(media::kHeroWalk[0].right.mask));
     EXPECT_NEAR(standing.bottom - standing.top, 250, 15) << "his height";
     EXPECT_NEAR(standing.meanX(), kWalkPointX, 12) << "his body";
 }
 
 TEST(MediaSprites, LeftFramesMirrorRightFramesAboutTheWalkingPoint) {
-    std::vector<FacingPair> pairs = kHeroPoses;
-    pairs.push_back({"cool", "cool0"});
-    for (const FacingPair& pair : pairs) {
-        SCOPED_TRACE(pair.right + " / " + pair.left);
-        const Surface right = load("anim/m" + pair.right + ".bmp"), left = load("anim/m" + pair.left + ".bmp");
+    std::vector<media::Facings> pairs = heroPoses();
+    pairs.push_back(media::kSunglasses);
+    for (const media::Facings& pair : pairs) {
+        SCOPED_TRACE(std::string(pair.right.picture) + " / " + pair.left.picture);
+        const Surface right = load(pair.right.mask), left = load(pair.left.mask);
         if (!comparable(right, left) || right.width < 2 * kWalkPointX) continue;
         long mismatches = 0;
         for (int y = 0; y < right.height; ++y) {
@@ -131,9 +122,11 @@ TEST(MediaSprites, LeftFramesMirrorRightFramesAboutTheWalkingPoint) {
 }
 
 TEST(MediaSprites, SunglassesSitOnTheStandingHeroesEyes) {
-    for (const FacingPair& facing : {FacingPair{"0", "cool"}, FacingPair{"00", "cool0"}}) {
-        SCOPED_TRACE(facing.left);
-        const Surface hero = load("anim/m" + facing.right + ".bmp"), glasses = load("anim/m" + facing.left + ".bmp");
+    const media::Facings& standing = media::kHeroWalk[0];
+    for (bool left : {false, true}) {
+        SCOPED_TRACE(media::facing(media::kSunglasses, left).picture);
+        const Surface hero = load(media::facing(standing, left).mask);
+        const Surface glasses = load(media::facing(media::kSunglasses, left).mask);
         if (!comparable(hero, glasses)) continue;
         const Extent lenses = opaqueExtent(glasses);
         EXPECT_GT(lenses.count, 100);
@@ -148,25 +141,26 @@ TEST(MediaSprites, SunglassesSitOnTheStandingHeroesEyes) {
 }
 
 TEST(MediaSprites, TheTwoMenFillTheirSharedMaskExactly) {
-    const Surface mask = load("animation/mtalk.bmp");
-    const Surface first = load("animation/talk1.bmp");
-    for (const char* name : {"talk1", "talk2", "talk3", "talk4"}) {
-        SCOPED_TRACE(name);
-        const Surface picture = load(std::string("animation/") + name + ".bmp");
+    const Surface mask = load(media::kMenMask);
+    const Surface first = load(media::kMenTalking[0].picture);
+    for (const media::Sprite& frame : media::kMenTalking) {
+        SCOPED_TRACE(frame.picture);
+        EXPECT_STREQ(frame.mask, media::kMenMask);
+        const Surface picture = load(frame.picture);
         if (!comparable(picture, mask)) continue;
         long disagreements = 0;
         for (std::size_t i = 0; i < picture.pixels.size(); ++i) disagreements += (picture.pixels[i] != 0) != (mask.pixels[i] == 0);
         EXPECT_EQ(disagreements, 0);
-        if (name != std::string("talk1")) {
+        if (frame.picture != media::kMenTalking[0].picture) {
             EXPECT_GT(differingPixels(picture, first), 20) << "the men move";
         }
     }
 }
 
 struct Figure {
-    std::vector<std::string> frames;  // animation/ pictures; the first one's mask is used
-    kol::Point at;                    // sprite position in the room
-    Rect place;                       // its hotspot, or where it belongs
+    std::vector<media::Sprite> frames;  // the first one's mask is used
+    kol::Point at;                      // sprite position in the room
+    Rect place;                         // its hotspot, or where it belongs
 };
 
 namespace layout = kol::layout;
@@ -174,25 +168,19 @@ namespace layout = kol::layout;
 constexpr Rect kClockCorner{layout::papan_talo::kClockSprite.x, layout::papan_talo::kClockSprite.y, 800, 400};
 
 const std::vector<Figure> kFigures = {
-    {{"animation/vaari0.bmp", "animation/vaari1.bmp", "animation/vaari2.bmp", "animation/vaari3.bmp"},
-     layout::papan_talo::kGrandpaSprite, layout::papan_talo::kGrandpa},
-    {{"animation/kello.bmp", "animation/kello2.bmp", "animation/kello3.bmp"}, layout::papan_talo::kClockSprite,
-     kClockCorner},
-    {{"animation/kamera1.bmp", "animation/kamera2.bmp", "animation/kamera3.bmp"}, layout::luola::kCameraSprite,
-     layout::luola::kCamera},
-    {{"animation/nerd1.bmp", "animation/nerd2.bmp", "animation/nerd3.bmp", "animation/nerd4.bmp"},
-     layout::arkisto::kNerdSprite, layout::arkisto::kNerd},
-    {{"animation/snerd1.bmp", "animation/snerd2.bmp", "animation/snerd3.bmp", "animation/snerd4.bmp"},
-     layout::arkisto::kNerdSprite, layout::arkisto::kNerd},
-    {{"animation/talk1.bmp"}, layout::portaat::kMenSprite, layout::portaat::kMen},
-    {{"objects/kivi.bmp"}, layout::luola::kStoneObject, layout::luola::kStone},
+    {{media::kVaari.begin(), media::kVaari.end()}, layout::papan_talo::kGrandpaSprite, layout::papan_talo::kGrandpa},
+    {{media::kKello.begin(), media::kKello.end()}, layout::papan_talo::kClockSprite, kClockCorner},
+    {{media::kKamera.begin(), media::kKamera.end()}, layout::luola::kCameraSprite, layout::luola::kCamera},
+    {{media::kNerd.begin(), media::kNerd.end()}, layout::arkisto::kNerdSprite, layout::arkisto::kNerd},
+    {{media::kSnerd.begin(), media::kSnerd.end()}, layout::arkisto::kNerdSprite, layout::arkisto::kNerd},
+    {{media::kMenTalking[0]}, layout::portaat::kMenSprite, layout::portaat::kMen},
+    {{layout::luola::kStonePicture}, layout::luola::kStoneObject, layout::luola::kStone},
 };
 
 TEST(MediaSprites, FiguresLieInTheirHotspotsAndMove) {
     for (const Figure& figure : kFigures) {
-        SCOPED_TRACE(figure.frames.front());
-        const bool sharedMask = figure.frames.front().find("talk") != std::string::npos;
-        const Surface mask = load(sharedMask ? "animation/mtalk.bmp" : maskOf(figure.frames.front()));
+        SCOPED_TRACE(figure.frames.front().picture);
+        const Surface mask = load(figure.frames.front().mask);
         if (mask.empty()) continue;
         long inside = 0, all = 0;
         for (int y = 0; y < mask.height; ++y) {
@@ -204,9 +192,9 @@ TEST(MediaSprites, FiguresLieInTheirHotspotsAndMove) {
         }
         EXPECT_GT(all, 200);
         EXPECT_GE(inside, all * 9 / 10);
-        const Surface first = load(figure.frames.front());
+        const Surface first = load(figure.frames.front().picture);
         for (std::size_t k = 1; k < figure.frames.size(); ++k)
-            EXPECT_GT(differingPixels(load(figure.frames[k]), first), 20) << figure.frames[k];
+            EXPECT_GT(differingPixels(load(figure.frames[k].picture), first), 20) << figure.frames[k].picture;
     }
 }
 
@@ -215,7 +203,7 @@ TEST(MediaSprites, IconsLieInsideTheirPanelCells) {
     for (const kol::ItemRow& row : kol::kItems) gumCell = row.key == "purkka" ? row.cell : gumCell;
     for (const kol::ItemRow& row : kol::kItems) {
         SCOPED_TRACE(std::string(row.key.text()));
-        const Surface mask = load(onDisk(row.mask));
+        const Surface mask = load(row.mask);
         if (mask.empty()) continue;
         const Extent icon = opaqueExtent(mask);
         EXPECT_GT(icon.count, 60);
@@ -245,12 +233,12 @@ bool near(kol::Pixel a, kol::Pixel b, int tolerance) {
 bool felt(kol::Pixel p) { return channel(p, 0) > channel(p, 16) + 16; }
 
 TEST(MediaSprites, EveryIconLiesInsideAPocketOfThePanel) {
-    const Surface panel = load("background/inventory.bmp");
+    const Surface panel = load(media::kPanel.picture);
     if (panel.empty()) return;
     kol::Pixel firstFill = 0;
     for (const kol::ItemRow& row : kol::kItems) {
         SCOPED_TRACE(std::string(row.key.text()));
-        const Extent ink = opaqueExtent(load(onDisk(row.mask)));
+        const Extent ink = opaqueExtent(load(row.mask));
         ASSERT_GT(ink.count, 0);
         const int left = row.iconX - kPanelX + ink.left, right = row.iconX - kPanelX + ink.right;
         const int top = row.iconY - kPanelY + ink.top, bottom = row.iconY - kPanelY + ink.bottom;
@@ -276,8 +264,8 @@ TEST(MediaSprites, IconsSharingACellLookClearlyDifferent) {
         for (const kol::ItemRow& b : kol::kItems) {
             if (&a >= &b || a.iconX != b.iconX || a.iconY != b.iconY) continue;
             SCOPED_TRACE(std::string(a.key.text()) + " / " + std::string(b.key.text()));
-            const Surface pa = load(onDisk(a.icon)), pb = load(onDisk(b.icon));
-            const long opaqueA = opaqueExtent(load(onDisk(a.mask))).count;
+            const Surface pa = load(a.icon), pb = load(b.icon);
+            const long opaqueA = opaqueExtent(load(a.mask)).count;
             EXPECT_GT(differingPixels(pa, pb), opaqueA / 5);
         }
     }

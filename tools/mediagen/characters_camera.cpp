@@ -54,7 +54,7 @@ void drawHousing(cairo_t* cr, double pan, bool ledOn) {
 void writeCamera(const Out& out) {
     const double pans[3] = {0, 40, 68};
     for (int frame = 0; frame < 3; ++frame) {
-        writeDrawnSprite(out, "animation/kamera" + std::to_string(frame + 1) + ".bmp", kBlock, kBlock,
+        writeDrawnSprite(out, kol::media::kKamera[std::size_t(frame)], kBlock, kBlock,
                          [&](cairo_t* cr) {
                              drawBracket(cr);
                              drawHousing(cr, pans[frame], frame != 1);

@@ -68,12 +68,10 @@ void drawClock(cairo_t* cr, double swing) {
 }  // namespace
 
 void writeClock(const Out& out) {
-    const struct {
-        const char* file;
-        double swing;
-    } frames[] = {{"animation/kello.bmp", 0}, {"animation/kello2.bmp", 11}, {"animation/kello3.bmp", -11}};
-    for (const auto& frame : frames) {
-        writeDrawnSprite(out, frame.file, kBlock, kBlock, [&](cairo_t* cr) { drawClock(cr, frame.swing); });
+    const double swings[] = {0, 11, -11};
+    for (std::size_t frame = 0; frame < std::size(swings); ++frame) {
+        writeDrawnSprite(out, kol::media::kKello[frame], kBlock, kBlock,
+                         [&](cairo_t* cr) { drawClock(cr, swings[frame]); });
     }
 }
 

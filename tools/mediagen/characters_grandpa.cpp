@@ -143,7 +143,7 @@ void writeGrandpa(const Out& out) {
     const double mouth[4] = {0, 9, 6, 0};
     const double eyes[4] = {0.7, 0.7, 0.7, 0};
     for (int frame = 0; frame < 4; ++frame) {
-        writeDrawnSprite(out, "animation/vaari" + std::to_string(frame) + ".bmp", kBlock, kBlock,
+        writeDrawnSprite(out, kol::media::kVaari[std::size_t(frame)], kBlock, kBlock,
                          [&](cairo_t* cr) { drawGrandpa(cr, mouth[frame], eyes[frame]); });
     }
 }

@@ -138,8 +138,8 @@ void writeMen(const Out& out) {
         Canvas canvas(kBlock, kBlock);
         drawMan(canvas.cr(), kFirst, first[frame]);
         drawMan(canvas.cr(), kSecond, second[frame]);
-        writePicture(out, "animation/talk" + std::to_string(frame + 1) + ".bmp", canvas.surface());
-        if (frame == 0) writeMask(out, "animation/mtalk.bmp", canvas.surface());
+        writePicture(out, kol::media::kMenTalking[std::size_t(frame)].picture, canvas.surface());
+        if (frame == 0) writeMask(out, kol::media::kMenMask, canvas.surface());
     }
 }
 

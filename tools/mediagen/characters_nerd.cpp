@@ -148,10 +148,9 @@ void drawNerd(cairo_t* cr, const NerdPose& p) {
     if (p.snore >= 0) drawSnore(cr, p.snore);
 }
 
-void writeFrames(const Out& out, const std::string& name, const NerdPose (&poses)[4]) {
-    for (int frame = 0; frame < 4; ++frame) {
-        writeDrawnSprite(out, "animation/" + name + std::to_string(frame + 1) + ".bmp", kBlock, kBlock,
-                         [&](cairo_t* cr) { drawNerd(cr, poses[frame]); });
+void writeFrames(const Out& out, const std::array<kol::media::Sprite, 4>& files, const NerdPose (&poses)[4]) {
+    for (std::size_t frame = 0; frame < files.size(); ++frame) {
+        writeDrawnSprite(out, files[frame], kBlock, kBlock, [&](cairo_t* cr) { drawNerd(cr, poses[frame]); });
     }
 }
 
@@ -160,13 +159,13 @@ void writeFrames(const Out& out, const std::string& name, const NerdPose (&poses
 void writeNerd(const Out& out) {
     // Typing and muttering: his mouth opens and shuts in turn.
     const NerdPose awake[4] = {{}, {.typing = 4, .mouthOpen = 5}, {.eyesOpen = 0}, {.typing = 2, .mouthOpen = 4}};
-    writeFrames(out, "nerd", awake);
+    writeFrames(out, kol::media::kNerd, awake);
     NerdPose asleep[4];
     const double breath[4] = {0, 1.5, 3, 1.5};
     for (int frame = 0; frame < 4; ++frame) {
         asleep[frame] = {.asleep = true, .breath = breath[frame], .eyesOpen = 0, .snore = frame};
     }
-    writeFrames(out, "snerd", asleep);
+    writeFrames(out, kol::media::kSnerd, asleep);
 }
 
 }  // namespace mediagen::characters

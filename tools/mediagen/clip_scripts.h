@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/media_names.h"
 #include "tools/mediagen/synth.h"
 
 namespace mediagen::clip {

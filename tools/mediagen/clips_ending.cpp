@@ -247,6 +247,6 @@ void drawEndingClip(cairo_t* cr, double t) {
 
 }  // namespace
 
-Script endingClip() { return {"valikuvat/loppudemo.avi", kLength, drawEndingClip, endingSound}; }
+Script endingClip() { return {kol::media::kEndingClip, kLength, drawEndingClip, endingSound}; }
 
 }  // namespace mediagen::clip

@@ -171,6 +171,6 @@ synth::StereoBuffer gateSound() {
 
 }  // namespace
 
-Script gateClip() { return {"valikuvat/lentokentta.avi", kLength, drawGateClip, gateSound}; }
+Script gateClip() { return {kol::media::kGateClip, kLength, drawGateClip, gateSound}; }
 
 }  // namespace mediagen::clip

@@ -235,6 +235,6 @@ synth::StereoBuffer introSound() {
 
 }  // namespace
 
-Script introClip() { return {"valikuvat/alkudemo.avi", kLength, drawIntro, introSound}; }
+Script introClip() { return {kol::media::kIntroClip, kLength, drawIntro, introSound}; }
 
 }  // namespace mediagen::clip

@@ -207,6 +207,6 @@ synth::StereoBuffer librarySound() {
 
 }  // namespace
 
-Script libraryClip() { return {"valikuvat/kirjasto.avi", kLength, drawLibraryClip, librarySound}; }
+Script libraryClip() { return {kol::media::kLibraryClip, kLength, drawLibraryClip, librarySound}; }
 
 }  // namespace mediagen::clip

@@ -207,6 +207,6 @@ synth::StereoBuffer logoSound() {
 
 }  // namespace
 
-Script studioLogoClip() { return {"valikuvat/rofo.avi", kLength, drawLogo, logoSound}; }
+Script studioLogoClip() { return {kol::media::kStudioLogoClip, kLength, drawLogo, logoSound}; }
 
 }  // namespace mediagen::clip

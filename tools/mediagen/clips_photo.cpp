@@ -128,6 +128,6 @@ synth::StereoBuffer photoSound() {
 
 }  // namespace
 
-Script photoBoothClip() { return {"valikuvat/photo.avi", kLength, drawPhotoClip, photoSound}; }
+Script photoBoothClip() { return {kol::media::kPhotoBoothClip, kLength, drawPhotoClip, photoSound}; }
 
 }  // namespace mediagen::clip

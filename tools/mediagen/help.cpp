@@ -5,6 +5,6 @@
 
 namespace mediagen {
 
-void generateHelp(const Out& out) { writeText(out, "vempu.HLP", kHelpText); }
+void generateHelp(const Out& out) { writeText(out, kol::media::kHelpFile, kHelpText); }
 
 }  // namespace mediagen

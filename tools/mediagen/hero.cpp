@@ -11,9 +11,8 @@ namespace {
 using hero::kBlock;
 using hero::kWalkPointX;
 
-void writePose(const Out& out, const std::string& right, const std::string& left, const hero::Pose& pose) {
-    writeBothFacings(out, "anim/" + right + ".bmp", "anim/" + left + ".bmp", kBlock, kBlock, kWalkPointX,
-                     [&](cairo_t* cr) { hero::drawHero(cr, pose); });
+void writePose(const Out& out, const kol::media::Facings& files, const hero::Pose& pose) {
+    writeBothFacings(out, files, kBlock, kBlock, kWalkPointX, [&](cairo_t* cr) { hero::drawHero(cr, pose); });
 }
 
 // The panel cell of "vempu" spans 56 x 90 pixels from the file's top-left corner.
@@ -45,16 +44,14 @@ void drawIcon(cairo_t* cr) {
 }  // namespace
 
 void generateHero(const Out& out) {
-    writePose(out, "0", "00", hero::standingPose());
-    for (int frame = 0; frame < 6; ++frame) {
-        const std::string n = std::to_string(frame + 1);
-        writePose(out, n, n + n, hero::walkPose(frame));
-    }
-    writePose(out, "otto", "otto0", hero::reachPose());
-    writePose(out, "ottomaasta", "ottomaasta0", hero::stoopPose());
-    writeBothFacings(out, "anim/cool.bmp", "anim/cool0.bmp", kBlock, kBlock, kWalkPointX,
+    using namespace kol::media;
+    writePose(out, kHeroWalk[0], hero::standingPose());
+    for (int frame = 0; frame < 6; ++frame) writePose(out, kHeroWalk[std::size_t(frame) + 1], hero::walkPose(frame));
+    writePose(out, kHeroReach, hero::reachPose());
+    writePose(out, kHeroStoop, hero::stoopPose());
+    writeBothFacings(out, kSunglasses, kBlock, kBlock, kWalkPointX,
                      [](cairo_t* cr) { hero::drawSunglasses(cr, hero::standingPose()); });
-    writeDrawnSprite(out, "anim/vempu.bmp", kPanelBlockW, kPanelBlockH, drawIcon);
+    writeDrawnSprite(out, kVempuIcon, kPanelBlockW, kPanelBlockH, drawIcon);
 }
 
 }  // namespace mediagen

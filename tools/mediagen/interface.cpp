@@ -80,7 +80,7 @@ void drawBar(const Out& out) {
     for (const Box& plate : kVerbPlates) drawPlate(cr, plate);
     for (double x : {40.0, 80.0, 120.0, 160.0}) drawRosette(cr, x, 46, 9);
     for (double x : {622.0, 662.0, 702.0 - 4}) drawRosette(cr, x, 46, 9);
-    writeBmp24(out, "background/palkki.bmp", c.surface());
+    writeBmp24(out, kol::media::kVerbBarPicture, c.surface());
 }
 
 // ---- inventory panel --------------------------------------------------------------------
@@ -175,7 +175,7 @@ void drawPanel(const Out& out) {
     for (const Pocket& pocket : kPockets) drawPocket(cr, pocket);
     drawBuckle(cr);
     drawPlate(cr, kSelvaPlate);
-    writeSprite(out, "background/inventory.bmp", c.surface());
+    writeSprite(out, kol::media::kPanel, c.surface());
 }
 
 // ---- talk balloon -----------------------------------------------------------------------
@@ -205,7 +205,7 @@ void drawBalloon(const Out& out) {
     setColour(cr, hex(0xC9B48A), 0.55);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    writeSprite(out, "background/talk.bmp", c.surface());
+    writeSprite(out, kol::media::kBalloon, c.surface());
 }
 
 }  // namespace

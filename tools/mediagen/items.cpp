@@ -98,15 +98,16 @@ void drawCoffee(cairo_t* cr) {  // a cup on its saucer, 19 x 19 of a 20 x 22 cel
 }  // namespace items
 
 void generateItems(const Out& out) {
+    using namespace kol::media;
     const struct {
-        const char* file;
+        const Sprite& file;
         void (*draw)(cairo_t*);
     } icons[] = {
-        {"objects/kolikko.bmp", items::drawCoin},      {"objects/purkka1.bmp", items::drawGum},
-        {"objects/purkka2.bmp", items::drawMould},     {"objects/hampaat.bmp", items::drawTeeth},
-        {"objects/passi.bmp", items::drawPass},        {"objects/vempupassi.bmp", items::drawHeroPass},
-        {"objects/valokuva.bmp", items::drawPhotoStrip}, {"objects/cd.bmp", items::drawCd},
-        {"objects/kivi.bmp", items::drawStone},        {"objects/kahvi.bmp", items::drawCoffee},
+        {kKolikkoIcon, items::drawCoin},       {kPurkkaIcon, items::drawGum},
+        {kMuottiIcon, items::drawMould},       {kHampaatIcon, items::drawTeeth},
+        {kVaaraPassiIcon, items::drawPass},    {kOikeaPassiIcon, items::drawHeroPass},
+        {kValokuvaIcon, items::drawPhotoStrip}, {kCdIcon, items::drawCd},
+        {kKiviIcon, items::drawStone},         {kKahviIcon, items::drawCoffee},
     };
     for (const auto& icon : icons) writeDrawnSprite(out, icon.file, items::kFileW, items::kFileH, icon.draw);
 }

@@ -132,19 +132,13 @@ std::vector<std::uint8_t> encodeBmp8(int width, int height, const std::vector<st
     return b;
 }
 
-std::string maskPathFor(const std::string& relPicture) {
-    const std::size_t slash = relPicture.rfind('/');
-    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    return relPicture.substr(0, nameStart) + "m" + relPicture.substr(nameStart);
-}
-
 void writeBmp24(const Out& out, const std::string& rel, cairo_surface_t* rgb) {
     writeLayer(out, rel, rgb, Layer::Colour);
 }
 
-void writeSprite(const Out& out, const std::string& relPicture, cairo_surface_t* argb) {
-    writeLayer(out, relPicture, argb, Layer::Picture);
-    writeLayer(out, maskPathFor(relPicture), argb, Layer::Mask);
+void writeSprite(const Out& out, const kol::media::Sprite& sprite, cairo_surface_t* argb) {
+    writeLayer(out, sprite.picture, argb, Layer::Picture);
+    writeLayer(out, sprite.mask, argb, Layer::Mask);
 }
 
 void writeMask(const Out& out, const std::string& relMask, cairo_surface_t* argb) {
@@ -156,7 +150,7 @@ void writePicture(const Out& out, const std::string& relPicture, cairo_surface_t
 }
 
 void writeBytes(const Out& out, const std::string& rel, const std::vector<std::uint8_t>& bytes) {
-    const std::filesystem::path path = out.root / std::filesystem::path(rel);
+    const std::filesystem::path path = out.root / std::filesystem::path(kol::media::withSlashes(rel));
     std::error_code error;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
     if (error) throw std::runtime_error("cannot create folder " + path.parent_path().string() + ": " + error.message());

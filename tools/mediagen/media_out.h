@@ -7,20 +7,24 @@
 #include <string>
 #include <vector>
 
+#include "engine/media_names.h"
+
 namespace mediagen {
 
 struct Out {
     std::filesystem::path root;  // the game folder
 };
 
-// Writes an ARGB32/RGB24 Cairo surface as a 24-bit BMP at a relative path such as
-// "anim/0.bmp". Folders are created; names are UTF-8 and keep their case.
+// Every file is written at the path the game names it by ("anim\\0.bmp" or "anim/0.bmp", both
+// anim/0.bmp in the game folder). Folders are created; names are UTF-8 and keep their case.
+
+// Writes an ARGB32/RGB24 Cairo surface as a 24-bit BMP.
 void writeBmp24(const Out& out, const std::string& rel, cairo_surface_t* rgb);
 
 // Writes a transparent sprite as its picture and mask pair. Pixels with alpha >= 128 are
 // opaque (mask black, picture its own colour); the rest are transparent (mask white,
-// picture black). The mask is "m" + the picture's file name in the same folder.
-void writeSprite(const Out& out, const std::string& relPicture, cairo_surface_t* argb);
+// picture black).
+void writeSprite(const Out& out, const kol::media::Sprite& sprite, cairo_surface_t* argb);
 
 // Writes only the mask of a transparent surface (for pictures that share one mask).
 void writeMask(const Out& out, const std::string& relMask, cairo_surface_t* argb);
@@ -30,9 +34,6 @@ void writePicture(const Out& out, const std::string& relPicture, cairo_surface_t
 
 void writeBytes(const Out& out, const std::string& rel, const std::vector<std::uint8_t>& bytes);
 void writeText(const Out& out, const std::string& rel, const std::string& utf8);
-
-// "anim/0.bmp" -> "anim/m0.bmp"
-std::string maskPathFor(const std::string& relPicture);
 
 // Encodes 24-bit BMP bytes from rows of 0xRRGGBB pixels, top row first.
 std::vector<std::uint8_t> encodeBmp24(int width, int height, const std::vector<std::uint32_t>& rgb);

@@ -158,10 +158,10 @@ struct Track {
 };
 
 constexpr Track kTracks[] = {
-    {"musics/musa1.wav", mainStreet, 60, 120},
-    {"musics/musa2.wav", backAlleys, 60, 120},
-    {"musics/musa3.wav", airportMarch, 60, 120},
-    {"musics/loppu.wav", homeward, 20, 600},
+    {kol::media::kTracks[0], mainStreet, 60, 120},
+    {kol::media::kTracks[1], backAlleys, 60, 120},
+    {kol::media::kTracks[2], airportMarch, 60, 120},
+    {kol::media::kEndingTrack, homeward, 20, 600},
 };
 
 }  // namespace

@@ -2,16 +2,16 @@
 
 namespace mediagen {
 
-void writeDrawnSprite(const Out& out, const std::string& rel, int width, int height, const Drawing& draw) {
+void writeDrawnSprite(const Out& out, const kol::media::Sprite& sprite, int width, int height, const Drawing& draw) {
     Canvas canvas(width, height);
     draw(canvas.cr());
-    writeSprite(out, rel, canvas.surface());
+    writeSprite(out, sprite, canvas.surface());
 }
 
-void writeBothFacings(const Out& out, const std::string& right, const std::string& left, int width, int height,
-                      double axisX, const Drawing& draw) {
-    writeDrawnSprite(out, right, width, height, draw);
-    writeDrawnSprite(out, left, width, height, [&](cairo_t* cr) {
+void writeBothFacings(const Out& out, const kol::media::Facings& sprite, int width, int height, double axisX,
+                      const Drawing& draw) {
+    writeDrawnSprite(out, sprite.right, width, height, draw);
+    writeDrawnSprite(out, sprite.left, width, height, [&](cairo_t* cr) {
         cairo_translate(cr, 2 * axisX, 0);
         cairo_scale(cr, -1, 1);
         draw(cr);

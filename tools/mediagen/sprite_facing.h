@@ -12,10 +12,11 @@ namespace mediagen {
 using Drawing = std::function<void(cairo_t*)>;
 
 // Draws into a fresh transparent width x height canvas and writes it with its mask.
-void writeDrawnSprite(const Out& out, const std::string& rel, int width, int height, const Drawing& draw);
+void writeDrawnSprite(const Out& out, const kol::media::Sprite& sprite, int width, int height, const Drawing& draw);
 
-// Writes `right` as drawn and `left` mirrored about x = axisX, both width x height.
-void writeBothFacings(const Out& out, const std::string& right, const std::string& left, int width, int height,
-                      double axisX, const Drawing& draw);
+// Writes the right-facing sprite as drawn and the left-facing one mirrored about x = axisX,
+// both width x height.
+void writeBothFacings(const Out& out, const kol::media::Facings& sprite, int width, int height, double axisX,
+                      const Drawing& draw);
 
 }  // namespace mediagen

@@ -110,7 +110,7 @@ void drawForeword(const Out& out) {
     drawSideboard(cr);
     drawTelevision(cr);
     drawForewordSheet(cr);
-    writeBmp24(out, "valikuvat/alku.bmp", c.surface());
+    writeBmp24(out, kol::media::kForewordPicture, c.surface());
 }
 
 // ---- credits ----------------------------------------------------------------------------
@@ -191,7 +191,7 @@ void drawCredits(const Out& out) {
     hint.size = 14;
     hint.colour = hex(0xE8D8C0);
     text(cr, kWidth / 2.0, 540, "Paina mitä tahansa näppäintä.", hint);
-    writeBmp24(out, "background/credits.bmp", c.surface());
+    writeBmp24(out, kol::media::kCreditsPicture, c.surface());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The airport hall: the stairs up and the way back to the map along the bottom.
 #include "engine/geometry.h"
+#include "engine/media_names.h"
 #include "engine/spot_name.h"
 
 namespace kol::layout::airport {
@@ -16,6 +17,6 @@ inline constexpr SpotName kStairsName{"portaille"};
 inline constexpr SpotName kWayToMapName{"kartalle"};
 
 inline constexpr HeroStart kHero{.x = 10, .y = 220, .walkMinX = 0, .walkMaxX = 488};
-inline constexpr const char* kBackground = "background\\airport.bmp";
+inline constexpr const char* kBackground = media::kAirportPicture;
 
 }  // namespace kol::layout::airport

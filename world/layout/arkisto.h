@@ -2,6 +2,7 @@
 // The archive: the nerd, his coffee cup, the screen, the archive door and the way back to the
 // cave at the right edge.
 #include "engine/geometry.h"
+#include "engine/media_names.h"
 #include "engine/spot_name.h"
 
 namespace kol::layout::arkisto {
@@ -23,8 +24,11 @@ inline constexpr SpotName kWayBackName{"luolaan"};
 
 // The nerd awake and asleep stand on the same spot.
 inline constexpr Point kNerdSprite{229, 235};
+// The nerd awake and asleep, drawn on the same spot.
+inline constexpr const std::array<media::Sprite, 4>& kNerdFrames = media::kNerd;
+inline constexpr const std::array<media::Sprite, 4>& kSleepingNerdFrames = media::kSnerd;
 
 inline constexpr HeroStart kHero{.x = 622, .y = 187, .walkMinX = 450, .walkMaxX = 710};
-inline constexpr const char* kBackground = "background\\arkisto.bmp";
+inline constexpr const char* kBackground = media::kArkistoPicture;
 
 }  // namespace kol::layout::arkisto

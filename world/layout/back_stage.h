@@ -2,6 +2,7 @@
 // The band's room: the poster, the amplifier, the guitar, the tape player and the door back
 // at the left edge.
 #include "engine/geometry.h"
+#include "engine/media_names.h"
 #include "engine/spot_name.h"
 
 namespace kol::layout::back_stage {
@@ -22,6 +23,6 @@ inline constexpr SpotName kTapePlayerName{"mankka"};
 inline constexpr SpotName kWayOutName{"takaovelle"};
 
 inline constexpr HeroStart kHero{.x = 45, .y = 220, .walkMinX = 0, .walkMaxX = 490, .facesLeft = true};
-inline constexpr const char* kBackground = "background\\nauhahuone.bmp";
+inline constexpr const char* kBackground = media::kBackStagePicture;
 
 }  // namespace kol::layout::back_stage

@@ -2,6 +2,7 @@
 // The stage door: Poke the doorman, the Cola Cola machine, the poster and the way back to the
 // yard along the bottom.
 #include "engine/geometry.h"
+#include "engine/media_names.h"
 #include "engine/speaker.h"
 #include "engine/spot_name.h"
 
@@ -28,6 +29,6 @@ inline constexpr Speaker kSpeakers[] = {
 inline constexpr Point kFirstSprite{363, 205};
 
 inline constexpr HeroStart kHero{.x = 20, .y = 230, .walkMinX = 0, .walkMaxX = 710};
-inline constexpr const char* kBackground = "background\\enterbs.bmp";
+inline constexpr const char* kBackground = media::kBSEntertancePicture;
 
 }  // namespace kol::layout::bs_entertance

@@ -1,6 +1,7 @@
 #pragma once
 // The dentist's reception: Sandra behind the counter and the door out.
 #include "engine/geometry.h"
+#include "engine/media_names.h"
 #include "engine/speaker.h"
 #include "engine/spot_name.h"
 
@@ -25,6 +26,6 @@ inline constexpr Speaker kSpeakers[] = {
 };
 
 inline constexpr HeroStart kHero{.x = 663, .y = 209, .walkMinX = 290, .walkMaxX = 736};
-inline constexpr const char* kBackground = "background\\hammas.bmp";
+inline constexpr const char* kBackground = media::kHammasLekuriPicture;
 
 }  // namespace kol::layout::hammas_lekuri

@@ -1,6 +1,7 @@
 #pragma once
 // The town map: the four destinations, and its pictures by day and by night.
 #include "engine/geometry.h"
+#include "engine/media_names.h"
 #include "engine/spot_name.h"
 
 namespace kol::layout::kartta {
@@ -16,7 +17,7 @@ inline constexpr SpotName kDentistName{"hammaslääkärille"};
 inline constexpr SpotName kYardName{"pihalle"};
 inline constexpr SpotName kAirportName{"lentokentälle"};
 
-inline constexpr const char* kDayPicture = "background\\kartta.bmp";
-inline constexpr const char* kNightPicture = "background\\yökartta.bmp";
+inline constexpr const char* kDayPicture = media::kKarttaPicture;
+inline constexpr const char* kNightPicture = media::kYoKarttaPicture;
 
 }  // namespace kol::layout::kartta

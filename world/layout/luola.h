@@ -2,6 +2,7 @@
 // The cave: the stone on the floor, the camera on the wall, the way back along the bottom and
 // the passage to the archive.
 #include "engine/geometry.h"
+#include "engine/media_names.h"
 #include "engine/spot_name.h"
 
 namespace kol::layout::luola {
@@ -22,8 +23,12 @@ inline constexpr SpotName kPassageName{"arkistoon"};
 
 inline constexpr Point kStoneObject{kStone.left, kStone.top};
 inline constexpr Point kCameraSprite{kCamera.left, kCamera.top};
+// Frames 1, 2, 3, 2: the camera turns forth and back.
+inline constexpr std::array<media::Sprite, 4> kCameraFrames{media::kKamera[0], media::kKamera[1], media::kKamera[2],
+                                                           media::kKamera[1]};
+inline constexpr const media::Sprite& kStonePicture = media::kKiviIcon;
 
 inline constexpr HeroStart kHero{.x = 696, .y = 197, .walkMinX = 435, .walkMaxX = 710, .facesLeft = true};
-inline constexpr const char* kBackground = "background\\luola.bmp";
+inline constexpr const char* kBackground = media::kLuolaPicture;
 
 }  // namespace kol::layout::luola

@@ -1,6 +1,7 @@
 #pragma once
 // The waiting hall: the luggage belt, the crowd, the guards' door, the way down and the gate.
 #include "engine/geometry.h"
+#include "engine/media_names.h"
 #include "engine/speaker.h"
 #include "engine/spot_name.h"
 
@@ -28,6 +29,6 @@ inline constexpr Speaker kSpeakers[] = {
 };
 
 inline constexpr HeroStart kHero{.x = 558, .y = 212, .walkMinX = 168, .walkMaxX = 666};
-inline constexpr const char* kBackground = "background\\portit.bmp";
+inline constexpr const char* kBackground = media::kOdotusSaliPicture;
 
 }  // namespace kol::layout::odotus_sali

@@ -1,6 +1,7 @@
 #pragma once
 // Grandpa's house: grandpa in his armchair, grandma, the clock on the wall and the way out.
 #include "engine/geometry.h"
+#include "engine/media_names.h"
 #include "engine/speaker.h"
 #include "engine/spot_name.h"
 
@@ -19,6 +20,11 @@ inline constexpr SpotName kWayOutName{"kartalle"};
 
 inline constexpr Point kGrandpaSprite{kGrandpa.left, kGrandpa.top};
 inline constexpr Point kClockSprite{697, 144};
+// Grandpa nods through frames 0, 1, 3, 2; the pendulum swings out one way and the other.
+inline constexpr std::array<media::Sprite, 4> kGrandpaFrames{media::kVaari[0], media::kVaari[1], media::kVaari[3],
+                                                            media::kVaari[2]};
+inline constexpr std::array<media::Sprite, 4> kClockFrames{media::kKello[0], media::kKello[1], media::kKello[0],
+                                                          media::kKello[2]};
 
 // Where grandpa's and grandma's lines show, and in what colour.
 inline constexpr Speaker kSpeakers[] = {
@@ -27,6 +33,6 @@ inline constexpr Speaker kSpeakers[] = {
 };
 
 inline constexpr HeroStart kHero{.x = 70, .y = 230, .walkMinX = 0, .walkMaxX = 556};
-inline constexpr const char* kBackground = "background\\PapanTalo.bmp";
+inline constexpr const char* kBackground = media::kPapanTaloPicture;
 
 }  // namespace kol::layout::papan_talo

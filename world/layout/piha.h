@@ -2,6 +2,7 @@
 // The yard: the dark spot by the wall, the stage door and the way back to the map along the
 // bottom.
 #include "engine/geometry.h"
+#include "engine/media_names.h"
 #include "engine/spot_name.h"
 
 namespace kol::layout::piha {
@@ -19,6 +20,6 @@ inline constexpr SpotName kWayToMapName{"kartalle"};
 inline constexpr SpotName kStageDoorName{"takaovelle"};
 
 inline constexpr HeroStart kHero{.x = 700, .y = 205, .walkMinX = 248, .walkMaxX = 710};
-inline constexpr const char* kBackground = "background\\piha.bmp";
+inline constexpr const char* kBackground = media::kPihaPicture;
 
 }  // namespace kol::layout::piha

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/geometry.h"
+#include "engine/media_names.h"
 #include "engine/speaker.h"
 #include "engine/spot_name.h"
 
@@ -33,6 +34,7 @@ inline constexpr SpotName kWayDownName{"aulaan"};
 inline constexpr SpotName kPhotoBoothName{"kuvakoppi"};
 
 inline constexpr Point kMenSprite{371, 101};
+inline constexpr const std::array<media::Sprite, 4>& kMenFrames = media::kMenTalking;
 
 // The first man stands on the left, the second on the right.
 inline constexpr Speaker kSpeakers[] = {
@@ -41,6 +43,6 @@ inline constexpr Speaker kSpeakers[] = {
 };
 
 inline constexpr HeroStart kHero{.x = 684, .y = 222, .walkMinX = 114, .walkMaxX = 710};
-inline constexpr const char* kBackground = "background\\portaat.bmp";
+inline constexpr const char* kBackground = media::kPortaatPicture;
 
 }  // namespace kol::layout::portaat
