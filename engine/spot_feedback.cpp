@@ -49,15 +49,6 @@ std::vector<FormMark> spotMarks(const std::vector<PlacedSpot>& spots) {
 
 // ---- the game window's side ----
 
-namespace {
-
-const Label* verbLabel(const Game& g, int verb) {
-    const Label* labels[] = {nullptr, &g.otaButton, &g.katsoButton, &g.kaytaButton, &g.puhuButton};
-    return verb >= 1 && verb <= 4 ? labels[verb] : nullptr;
-}
-
-}  // namespace
-
 // Nothing is named over a control (the bar, a menu line, "SELVÄ"), under a dialogue menu or
 // while the panel is open.
 const PlacedSpot* Game::SpotUnderPointer() const {
@@ -79,7 +70,7 @@ std::string Game::NameUnderPointer() const {
     if (everySpotShown_) return "";
     if (const ItemRow* item = ItemUnderPointer()) return std::string(item->name);
     const PlacedSpot* spot = SpotUnderPointer();
-    const Label* verb = verbLabel(*this, s.Verb);
+    const Label* verb = VerbLabel(s.Verb);
     return spot ? pointerNameText(*spot, verb ? verb->caption() : "") : "";
 }
 

@@ -1,5 +1,6 @@
 // The mouse on the play area, the verb bar with its labels, the status text and its flash.
 #include <iostream>
+#include <utility>
 
 #include "engine/game.h"
 #include "engine/verb.h"
@@ -7,14 +8,12 @@
 
 namespace kol {
 
-namespace {
-
-Label* verbLabel(Game& g, int verb) {
-    Label* labels[] = {nullptr, &g.otaButton, &g.katsoButton, &g.kaytaButton, &g.puhuButton};
+const Label* Game::VerbLabel(int verb) const {
+    const Label* labels[] = {nullptr, &otaButton, &katsoButton, &kaytaButton, &puhuButton};
     return verb >= 1 && verb <= 4 ? labels[verb] : nullptr;
 }
 
-}  // namespace
+Label* Game::VerbLabel(int verb) { return const_cast<Label*>(std::as_const(*this).VerbLabel(verb)); }
 
 // Red while a button holds the label; once released, the chosen verb keeps its own colour.
 void Game::wirePressColour(Label& label, const std::function<void()>& action) {
@@ -23,7 +22,7 @@ void Game::wirePressColour(Label& label, const std::function<void()>& action) {
         action();
     };
     label.onMouseUp = [this, &label](int) {
-        label.setColor(&label == verbLabel(*this, s.Verb) ? kChosenVerbColor : kWhite);
+        label.setColor(&label == VerbLabel(s.Verb) ? kChosenVerbColor : kWhite);
     };
 }
 
@@ -31,7 +30,7 @@ void Game::wirePressColour(Label& label, const std::function<void()>& action) {
 void Game::ChooseVerb(int verb) {
     s.Verb = verb;
     for (int other = 1; other <= 4; ++other) {
-        if (other != verb) verbLabel(*this, other)->setColor(kWhite);
+        if (other != verb) VerbLabel(other)->setColor(kWhite);
     }
 }
 
