@@ -6,10 +6,6 @@ namespace kol::deadend {
 
 namespace {
 
-constexpr const char* kRoomNames[] = {"Kartta",  "PapanTalo", "HammasLekuri", "BSEntertance", "Piha",   "BackStage",
-                                      "Airport", "Portaat",   "OdotusSali",   "Luola",        "Arkisto"};
-static_assert(std::size(kRoomNames) == kRoomCount, "a name for every room of the world");
-
 std::string namesSet(const std::array<int, kStoryValueCount>& values) {
     std::string out;
     for (std::size_t i = 0; i < kStoryValueCount; ++i) {
