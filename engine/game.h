@@ -134,9 +134,6 @@ public:
     // The status text's flash: warm and bright, so the line reads on the dark red bar.
     static constexpr Color kFlashColor{255, 168, 40};
     void ChooseVerb(int verb);
-    // The bar's label of a verb (kOta … kPuhu); none for no verb.
-    const Label* VerbLabel(int verb) const;
-    Label* VerbLabel(int verb);
 
     // ---- Names of the hotspots and exits ----
     // The room's pass tested `spots` again: the name line and the marks follow.

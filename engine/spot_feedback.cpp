@@ -4,6 +4,7 @@
 
 #include "engine/game.h"
 #include "engine/items.h"
+#include "engine/verb_label.h"
 #include "engine/world.h"
 #include "platform/input_router.h"
 
@@ -70,7 +71,7 @@ std::string Game::NameUnderPointer() const {
     if (everySpotShown_) return "";
     if (const ItemRow* item = ItemUnderPointer()) return std::string(item->name);
     const PlacedSpot* spot = SpotUnderPointer();
-    const Label* verb = VerbLabel(s.Verb);
+    const Label* verb = verbLabel(*this, s.Verb);
     return spot ? pointerNameText(*spot, verb ? verb->caption() : "") : "";
 }
 

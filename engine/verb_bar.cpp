@@ -4,16 +4,17 @@
 
 #include "engine/game.h"
 #include "engine/verb.h"
+#include "engine/verb_label.h"
 #include "platform/key_table.h"
 
 namespace kol {
 
-const Label* Game::VerbLabel(int verb) const {
-    const Label* labels[] = {nullptr, &otaButton, &katsoButton, &kaytaButton, &puhuButton};
+const Label* verbLabel(const Game& g, int verb) {
+    const Label* labels[] = {nullptr, &g.otaButton, &g.katsoButton, &g.kaytaButton, &g.puhuButton};
     return verb >= 1 && verb <= 4 ? labels[verb] : nullptr;
 }
 
-Label* Game::VerbLabel(int verb) { return const_cast<Label*>(std::as_const(*this).VerbLabel(verb)); }
+Label* verbLabel(Game& g, int verb) { return const_cast<Label*>(verbLabel(std::as_const(g), verb)); }
 
 // Red while a button holds the label; once released, the chosen verb keeps its own colour.
 void Game::wirePressColour(Label& label, const std::function<void()>& action) {
@@ -22,7 +23,7 @@ void Game::wirePressColour(Label& label, const std::function<void()>& action) {
         action();
     };
     label.onMouseUp = [this, &label](int) {
-        label.setColor(&label == VerbLabel(s.Verb) ? kChosenVerbColor : kWhite);
+        label.setColor(&label == verbLabel(*this, s.Verb) ? kChosenVerbColor : kWhite);
     };
 }
 
@@ -30,7 +31,7 @@ void Game::wirePressColour(Label& label, const std::function<void()>& action) {
 void Game::ChooseVerb(int verb) {
     s.Verb = verb;
     for (int other = 1; other <= 4; ++other) {
-        if (other != verb) VerbLabel(other)->setColor(kWhite);
+        if (other != verb) verbLabel(*this, other)->setColor(kWhite);
     }
 }
 

@@ -36,12 +36,6 @@ constexpr int kRoomCount = 11;
 
 using RoomTable = std::array<RoomProc, kRoomCount>;
 
-// Room number → the name of its procedure, for reports of tools and tests.
-inline constexpr auto kRoomNames = std::to_array<const char*>({"Kartta", "PapanTalo", "HammasLekuri", "BSEntertance",
-                                                               "Piha", "BackStage", "Airport", "Portaat",
-                                                               "OdotusSali", "Luola", "Arkisto"});
-static_assert(kRoomNames.size() == kRoomCount, "a name for every room");
-
 // Room number → procedure.
 const RoomTable& worldRooms();
 

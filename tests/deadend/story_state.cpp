@@ -1,6 +1,6 @@
 #include "tests/deadend/story_state.h"
 
-#include "world/rooms.h"
+#include "world/room_names.h"
 
 namespace kol::deadend {
 
