@@ -30,16 +30,13 @@ struct RoomChange {
     int room;
 };
 
-// The cut-scene player's procedures that the game window calls.
+// The cut-scene player as the game window calls it: the story's scenes by the number the world
+// gives each (world/cut_scenes.h), and the credits, which end the program.
 class CutScenes {
 public:
     virtual ~CutScenes() = default;
-    virtual void Kirjasto() = 0;
-    virtual void PhotoDemo() = 0;
-    virtual void Airport() = 0;
-    virtual void LoppuDemo() = 0;  // leads to the credits and the program's end
-    virtual void CreditsDemo() = 0;  // ends the program
-    virtual void HaeCd() = 0;
+    virtual void Play(int scene) = 0;
+    virtual void CreditsDemo() = 0;
 };
 
 using RoomProc = void (*)(Game&);

@@ -20,6 +20,7 @@
 #include "engine/world.h"
 #include "platform/headless/headless_platform.h"
 #include "tests/support/temp_folder.h"
+#include "world/rooms.h"
 #include "world/world.h"
 
 namespace kol::fuzz_save {
@@ -27,16 +28,12 @@ namespace kol::fuzz_save {
 // Loading shows its notices and enters a room by throwing; no cut-scene is ever asked for.
 class NoCutScenes : public CutScenes {
 public:
-    void Kirjasto() override {}
-    void PhotoDemo() override {}
-    void Airport() override {}
-    void LoppuDemo() override {}
+    void Play(int) override {}
     void CreditsDemo() override {}
-    void HaeCd() override {}
 };
 
 // The rooms a saved game may name; none of them is ever run.
-constexpr int kRooms = 11;
+constexpr int kRooms = kRoomCount;
 
 World withRooms(std::span<const RoomProc> rooms) {
     World world = gameWorld();

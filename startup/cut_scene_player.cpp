@@ -1,5 +1,9 @@
 #include "startup/cut_scene_player.h"
 
+#include <array>
+
+#include "world/cut_scenes.h"
+
 namespace kol {
 
 namespace {
@@ -13,6 +17,21 @@ Form::Options aviMovieOptions() {
     o.backColor = kBlack;
     return o;
 }
+
+// What each of the story's scenes shows, and where the game goes on afterwards.
+enum class AfterClip { BackToTheGame, Credits };
+struct StoryClip {
+    const char* file;  // none: the scene has no clip
+    AfterClip then = AfterClip::BackToTheGame;
+};
+constexpr auto kStoryClips = std::to_array<StoryClip>({
+    {media::kLibraryClip},                     // Kirjasto
+    {media::kPhotoBoothClip},                  // PhotoDemo
+    {media::kGateClip},                        // Airport
+    {media::kEndingClip, AfterClip::Credits},  // LoppuDemo
+    {nullptr},                                 // HaeCd
+});
+static_assert(kStoryClips.size() == kCutSceneCount, "what every cut scene of world/cut_scenes.h shows");
 
 }  // namespace
 
@@ -94,24 +113,13 @@ void CutScenePlayer::AlkuDemo() {
     showGameWindow();
 }
 
-void CutScenePlayer::Kirjasto() {
-    playClip(media::kLibraryClip, ClipShow::Chapter);
+void CutScenePlayer::Play(int scene) {
+    if (scene < 0 || scene >= int(kCutSceneCount)) return;
+    const StoryClip& clip = kStoryClips[std::size_t(scene)];
+    if (clip.file == nullptr) return;
+    playClip(clip.file, ClipShow::Chapter);
+    if (clip.then == AfterClip::Credits) return CreditsDemo();
     showGameWindow();
-}
-
-void CutScenePlayer::PhotoDemo() {
-    playClip(media::kPhotoBoothClip, ClipShow::Chapter);
-    showGameWindow();
-}
-
-void CutScenePlayer::Airport() {
-    playClip(media::kGateClip, ClipShow::Chapter);
-    showGameWindow();
-}
-
-void CutScenePlayer::LoppuDemo() {
-    playClip(media::kEndingClip, ClipShow::Chapter);
-    CreditsDemo();
 }
 
 void CutScenePlayer::CreditsDemo() {

@@ -23,12 +23,9 @@ public:
     void rofodemo();
     void Alkusanat();
     void AlkuDemo();
-    void Kirjasto() override;
-    void PhotoDemo() override;
-    void Airport() override;
-    void LoppuDemo() override;
+    // A story's scene by its number (world/cut_scenes.h); a number it does not know plays nothing.
+    void Play(int scene) override;
     void CreditsDemo() override;
-    void HaeCd() override {}
     void TurnMusicOff() { MusicOff = 1; }
 
     Form form;

@@ -1,6 +1,7 @@
 // The archive: a nerd kept awake by his coffee guards the door behind which lies the CD. The
 // hero's decaf, swapped for the nerd's cup, puts him to sleep.
 #include "engine/room_kit.h"
+#include "world/cut_scenes.h"
 #include "world/layout/arkisto.h"
 #include "world/rooms.h"
 #include "world/story.h"
@@ -74,7 +75,7 @@ void TryTheArchiveDoor(Game& g) {
     g.ClearClick();
     if (storyOf(s).NerdAwake == 1) g.SetStatus("En mä voi mennä sinne niin kauan ku toi nörtti on tossa");
     if (storyOf(s).NerdAwake == 0) {
-        g.cutScenes.HaeCd();
+        PlayCutScene(g, CutScene::HaeCd);
         storyOf(s).HasCd = 1;
         s.DayTime = 0;
         g.SetStatus("Kas näin. Nyt mulla on KÅRNin cd!");

@@ -1,5 +1,6 @@
 // The band's room behind the stage; the CD in their tape player ends the game.
 #include "engine/room_kit.h"
+#include "world/cut_scenes.h"
 #include "world/layout/back_stage.h"
 #include "world/rooms.h"
 
@@ -12,7 +13,7 @@ using namespace layout::back_stage;
 // The closing video leads to the credits and the end of the program.
 void PlayEnding(Game& g) {
     g.EndingMusic();
-    g.cutScenes.LoppuDemo();
+    PlayCutScene(g, CutScene::LoppuDemo);
 }
 
 // Ota walks to the thing; the hero reaches for it only where it is within his reach.

@@ -1,6 +1,7 @@
 // The waiting hall upstairs at the airport: a broken luggage belt, a crowd, the guards' door,
 // the way back down and the gate that leads, once grandpa has sent the hero, to the cave.
 #include "engine/room_kit.h"
+#include "world/cut_scenes.h"
 #include "world/layout/odotus_sali.h"
 #include "world/rooms.h"
 #include "world/story.h"
@@ -64,7 +65,7 @@ void TryTheGate(Game& g) {
     g.ClearClick();
     if (storyOf(g.s).SentToLibrary == 0) g.SetStatus("En mä uskalla sinne mennä! Mullehan voi tapahtua vaikka mitä!");
     if (storyOf(g.s).SentToLibrary == 1) {
-        g.cutScenes.Airport();
+        PlayCutScene(g, CutScene::Airport);
         g.EnterRoom(kRoomLuola);
     }
 }

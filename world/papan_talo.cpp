@@ -1,5 +1,6 @@
 // Grandpa's house, the first room: grandpa without his teeth, grandma and her coffee.
 #include "engine/room_kit.h"
+#include "world/cut_scenes.h"
 #include "world/layout/papan_talo.h"
 #include "world/rooms.h"
 #include "world/story.h"
@@ -45,7 +46,7 @@ void UseItemOn(Game& g, const std::string& refusal, std::span<const ItemLine> an
     }
     storyOf(g.s).HasHampaat = 0;
     storyOf(g.s).SentToLibrary = 1;
-    g.cutScenes.Kirjasto();
+    PlayCutScene(g, CutScene::Kirjasto);
     g.s.TalkChoice = 0;
     g.s.ClickButton = 0;
     g.EnterRoom(kRoomKartta);

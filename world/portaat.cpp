@@ -1,6 +1,7 @@
 // The airport stairs: two men gossiping, the photo booth, a WC door the hero has no need of,
 // the stairs up to the waiting hall and the way down to the airport hall.
 #include "engine/room_kit.h"
+#include "world/cut_scenes.h"
 #include "world/layout/portaat.h"
 #include "world/rooms.h"
 #include "world/story.h"
@@ -52,7 +53,7 @@ void UsePhotoBooth(Game& g) {
     GameState& s = g.s;
     g.ClearClick();
     if (storyOf(s).HasKolikko == 1) {
-        g.cutScenes.PhotoDemo();
+        PlayCutScene(g, CutScene::PhotoDemo);
         storyOf(s).HasValokuva = 1;
         storyOf(s).HasKolikko = 0;
         g.SetPointer(Cursor::Default);

@@ -12,6 +12,7 @@
 #include "platform/headless/headless_platform.h"
 #include "startup/cut_scene_player.h"
 #include "tests/deadend/story_state.h"
+#include "world/cut_scenes.h"
 #include "world/rooms.h"
 
 namespace kol::deadend {
@@ -23,15 +24,11 @@ public:
     WatchedCutScenes(Platform& platform, std::function<void()> showGameWindow)
         : platform_(platform), showGameWindow_(std::move(showGameWindow)) {}
     bool endingPlayed = false;
-    void Kirjasto() override { movie().Kirjasto(); }
-    void PhotoDemo() override { movie().PhotoDemo(); }
-    void Airport() override { movie().Airport(); }
-    void LoppuDemo() override {
-        endingPlayed = true;
-        movie().LoppuDemo();
+    void Play(int scene) override {
+        if (scene == int(CutScene::LoppuDemo)) endingPlayed = true;
+        movie().Play(scene);
     }
     void CreditsDemo() override { movie().CreditsDemo(); }
-    void HaeCd() override { movie().HaeCd(); }
 
 private:
     CutScenePlayer& movie() {

@@ -13,6 +13,7 @@
 #include "engine/random_source.h"
 #include "platform/headless/headless_platform.h"
 #include "startup/cut_scene_player.h"
+#include "world/cut_scenes.h"
 #include "world/rooms.h"
 #include "world/world.h"
 
@@ -99,12 +100,8 @@ class RecordingCutScenes : public CutScenes {
 public:
     explicit RecordingCutScenes(CutScenes& real) : real_(real) {}
     std::vector<std::string> played;
-    void Kirjasto() override { record("Kirjasto", [this] { real_.Kirjasto(); }); }
-    void PhotoDemo() override { record("PhotoDemo", [this] { real_.PhotoDemo(); }); }
-    void Airport() override { record("Airport", [this] { real_.Airport(); }); }
-    void LoppuDemo() override { record("LoppuDemo", [this] { real_.LoppuDemo(); }); }
+    void Play(int scene) override { record(kCutSceneNames.at(std::size_t(scene)), [&] { real_.Play(scene); }); }
     void CreditsDemo() override { record("CreditsDemo", [this] { real_.CreditsDemo(); }); }
-    void HaeCd() override { record("HaeCd", [this] { real_.HaeCd(); }); }
 
 private:
     void record(const char* name, const std::function<void()>& play) {
