@@ -52,7 +52,7 @@ public:
         s.ObjectX[1] = 150;
         s.ObjectY[1] = 300;
         for (const ItemRow& row : kItems) {
-            if (row.owned) s.*row.owned = 1;
+            if (row.owned) row.owned(s) = 1;
         }
         s.InventoryOpen = 1;
         g.menuLine1.setVisible(true);
