@@ -1,9 +1,9 @@
 // Walking: the 41-pixel arrival window, the limits, the walk cycle going on across walks,
 // turning at once; and the pick-up gesture shown twice at the target, once at a limit.
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 
+#include "engine/media_names.h"
 #include "engine/verb.h"
 #include "tests/scenario/engine_fixture.h"
 #include "world/layout/arkisto.h"
@@ -168,9 +168,7 @@ protected:
 TEST_P(WalkingAsDrawn, TheWalkTurnsAndEndsByTheFigureThePlayerSees) {
     const EdgeWalkCase& c = GetParam();
     useTestMedia();
-    std::string background = c.where.background;
-    std::replace(background.begin(), background.end(), '\\', '/');
-    writeSolidBmp(programFolder_ / background, 800, 600, kTestBackground);
+    writeSolidBmp(programFolder_ / media::withSlashes(c.where.background), 800, 600, kTestBackground);
     startInRoom(c.where.room);
     runFor(300);
     const int startX = s().HeroX;

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/media_names.h"
+
 namespace mediagen::room {
 
 void rect(cairo_t* cr, const Rect& r) { cairo_rectangle(cr, r.l, r.t, r.w(), r.h()); }
@@ -387,9 +389,8 @@ void vignette(cairo_t* cr, double strength) {
 }
 
 void saveRoom(const Out& out, const std::string& gamePath, const Canvas& canvas) {
-    std::string onDisk = gamePath;
+    std::string onDisk = kol::media::withSlashes(gamePath);
     for (char& c : onDisk) {
-        if (c == '\\') c = '/';
         if ('A' <= c && c <= 'Z') c = char(c - 'A' + 'a');
     }
     writeBmp24(out, onDisk, canvas.surface());
